@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include <expat.h>
+#include <fmt/format.h>
+
+#include "platform/Text.h"
+#include "platform/Unicode.h"
+#include "platform/Xml.h"
+
+namespace kestu {
+namespace {
+
+// Expat allows only names within the basic plane, where UTF-8 and UTF-16 sort alike.
+bool ComesFirst(const TXmlAttribute& a, const TXmlAttribute& b) {
+  const std::size_t lengthA = Utf8Length(a.Name);
+  const std::size_t lengthB = Utf8Length(b.Name);
+  return lengthA != lengthB ? lengthA < lengthB : a.Name < b.Name;
+}
+
+class TXmlReader {
+ public:
+  explicit TXmlReader(std::string_view source) : FSource(source) {
+    if (!FParser) throw std::bad_alloc();
+    XML_SetUserData(FParser.get(), this);
+    XML_SetXmlDeclHandler(FParser.get(), Callback<&TXmlReader::OnDeclaration>);
+    XML_SetStartDoctypeDeclHandler(FParser.get(), Callback<&TXmlReader::OnDoctype>);
+    XML_SetElementHandler(FParser.get(), Callback<&TXmlReader::OnStart>, Callback<&TXmlReader::OnEnd>);
+    XML_SetCharacterDataHandler(FParser.get(), Callback<&TXmlReader::OnText>);
+  }
+
+  TXmlDocument Read(std::string_view text) {
+    if (!std::in_range<int>(text.size())) Fail("the text is too long");
+    const auto status = XML_Parse(FParser.get(), text.data(), static_cast<int>(text.size()), XML_TRUE);
+    if (FFailure) std::rethrow_exception(FFailure);
+    if (status != XML_STATUS_OK) Fail(XML_ErrorString(XML_GetErrorCode(FParser.get())));
+    return std::move(FDocument);
+  }
+
+ private:
+  // An exception must not unwind Expat's frames, so it waits in FFailure until the parser has stopped.
+  template <auto Handler, class... Args>
+  static void Callback(void* self, Args... args) noexcept {
+    auto& reader = *static_cast<TXmlReader*>(self);
+    if (reader.FFailure) return;
+    try {
+      (reader.*Handler)(args...);
+    } catch (...) {
+      reader.FFailure = std::current_exception();
+      XML_StopParser(reader.FParser.get(), XML_FALSE);
+    }
+  }
+
+  [[noreturn]] void Fail(std::string_view reason) const {
+    throw EXmlReadError(fmt::format("In '{}' (line {} pos {}): {}", FSource,
+                                    XML_GetCurrentLineNumber(FParser.get()),
+                                    XML_GetCurrentColumnNumber(FParser.get()) + 1, reason));
+  }
+
+  void OnDeclaration(const char* version, const char* /*encoding*/, int /*standalone*/) {
+    if (version != nullptr) FDocument.Version = version;
+  }
+
+  void OnDoctype(const char* /*name*/, const char* systemId, const char* /*publicId*/, int hasSubset) {
+    if (systemId != nullptr || hasSubset != 0) Fail("a DTD is not allowed");
+  }
+
+  void OnStart(const char* name, const char** attributes) {
+    if (FOpen.size() == MaxXmlDepth) Fail("elements are nested too deeply");
+    EndText(/*besideElement=*/true);
+    TXmlNodeList& siblings = FOpen.empty() ? FDocument.ChildNodes : FOpen.back()->ChildNodes;
+    TXmlNode& element = siblings.emplace_back(TXmlNode::Element(name));
+    element.Attributes.reserve(static_cast<std::size_t>(XML_GetSpecifiedAttributeCount(FParser.get()) / 2));
+    for (; *attributes != nullptr; attributes += 2) {
+      element.Attributes.push_back({attributes[0], attributes[1]});
+    }
+    std::ranges::sort(element.Attributes, ComesFirst);
+    FOpen.push_back(&element);
+  }
+
+  void OnEnd(const char* /*name*/) {
+    EndText(/*besideElement=*/!FOpen.back()->ChildNodes.empty());
+    FOpen.pop_back();
+  }
+
+  void OnText(const char* text, int length) { FText.append(text, static_cast<std::size_t>(length)); }
+
+  void EndText(bool besideElement) {
+    const bool isContent = besideElement ? !Trim(FText).empty() : !FText.empty();
+    if (isContent) FOpen.back()->AppendChild(TXmlNode::Text(FText));
+    FText.clear();
+  }
+
+  // The encoding named here overrides the text's own declaration.
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> FParser{XML_ParserCreate("UTF-8"),
+                                                                       XML_ParserFree};
+  std::string_view FSource;
+  TXmlDocument FDocument;
+  std::vector<TXmlNode*> FOpen;  // the elements whose end tag is still to come
+  std::string FText;             // gathered since the last tag
+  std::exception_ptr FFailure;
+};
+
+}  // namespace
+
+TXmlDocument ReadXml(std::string_view text, std::string_view source) {
+  return TXmlReader(source).Read(text);
+}
+
+}  // namespace kestu
