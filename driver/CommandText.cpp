@@ -1,0 +1,113 @@
+#include "driver/CommandText.h"
+
+#include <algorithm>
+
+#include "platform/Text.h"
+
+namespace kestu {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+std::string RemoveDeclarations(std::string_view text) {
+  constexpr std::string_view Opening = "<?xml";
+  constexpr std::string_view Closing = "?>";
+  std::string result;
+  while (true) {
+    const std::size_t start = text.find(Opening);
+    const std::size_t end = start == npos ? npos : text.find(Closing, start + Opening.size());
+    if (end == npos) return result.append(text);
+    result += text.substr(0, start);
+    text.remove_prefix(end + Closing.size());
+  }
+}
+
+std::string RemoveSpaceBetweenTags(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t close = text.find('>'); close != npos; close = text.find('>')) {
+    result += text.substr(0, close + 1);
+    text.remove_prefix(close + 1);
+    const std::size_t next = text.find_first_not_of(" \t\n\v\f\r");
+    if (next != npos && text[next] == '<') text.remove_prefix(next);
+  }
+  return result.append(text);
+}
+
+// An apostrophe within a value is escaped, or it would now end that value.
+std::string QuoteWithApostrophes(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  bool inTag = false;
+  bool inValue = false;
+  for (const char c : text) {
+    if (!inValue && (c == '<' || c == '>')) inTag = c == '<';
+    if (inTag && c == '"') inValue = !inValue;
+    if (inValue && c == '\'') {
+      result += "&apos;";
+    } else {
+      result += c == '"' ? '\'' : c;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string CommandText(TXmlNode command) {
+  TXmlDocument document = NewXmlDocument();
+  document.AppendChild(std::move(command));
+  return NormalizeCommandText(XmlToText(document));
+}
+
+std::string NormalizeCommandText(std::string_view text) {
+  return QuoteWithApostrophes(StripLineBreaks(RemoveSpaceBetweenTags(RemoveDeclarations(text))));
+}
+
+TXmlDocument CompactXmlDocument(const TXmlDocument& document) {
+  return ParseXmlText(RemoveSpaceBetweenTags(XmlToText(document)));
+}
+
+std::string EscapeLtGt(std::string_view text) {
+  return ReplaceAll(ReplaceAll(text, '<', "&lt;"), '>', "&gt;");
+}
+
+std::string EscapeAttributeValue(std::string_view value) {
+  if (std::ranges::any_of(value, IsControl)) throw Exception(IllegalCharacterMessage);
+  return ReplaceAll(ReplaceAll(EscapeLtGt(ReplaceAll(value, '&', "&amp;")), '\'', "&apos;"), '"', "&quot;");
+}
+
+TXmlNode NewTextElement(std::string_view name, std::string_view text) {
+  TXmlNode element = NewXmlElement(name);
+  if (!text.empty()) element.AppendChild(TXmlNode::Text(text));
+  return element;
+}
+
+void AddTextElement(TXmlNode& parent, std::string_view name, std::string_view text) {
+  if (!text.empty()) parent.AppendChild(NewTextElement(name, text));
+}
+
+void AddElemFromAttr(TElementReader source, TXmlNode& parent, std::string_view attribute,
+                     std::string_view name) {
+  AddTextElement(parent, name, source.Text(attribute));
+}
+
+void AddTags(TXmlNode& parent, TElementReader source, TTagSources tags) {
+  for (const TTagSource& tag : tags) {
+    const std::string text = source.Text(tag.Attribute);
+    if (!text.empty()) AddTextElement(parent, tag.Tag, tag.ValueOf(text));
+  }
+}
+
+TXmlNode NewTagGroup(std::string_view name, TElementReader source, TTagSources tags) {
+  TXmlNode group = NewXmlElement(name);
+  AddTags(group, source, tags);
+  return group;
+}
+
+void AddTagGroup(TXmlNode& parent, std::string_view name, TElementReader source, TTagSources tags) {
+  TXmlNode group = NewTagGroup(name, source, tags);
+  if (!group.ChildNodes.empty()) parent.AppendChild(std::move(group));
+}
+
+}  // namespace kestu

@@ -1,0 +1,24 @@
+#include "driver/TextLine.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "driver/CommandText.h"
+#include "platform/Unicode.h"
+
+namespace kestu {
+
+std::string TextLineCommand(std::string_view form, std::string_view text) {
+  return fmt::format("<ADD FORM = '{}'><TEXT>{}</TEXT></ADD>", form, EscapeLtGt(text));
+}
+
+std::string JustifyLine(std::string_view left, std::string_view right, std::int32_t width) {
+  constexpr std::int32_t DefaultWidth = 48;
+  const auto line = static_cast<std::size_t>(width == 0 ? DefaultWidth : std::max(width, 0));
+  const std::size_t room = line - std::min(line, Utf8Length(right));
+  left = Utf8Prefix(left, room);
+  return std::string(left).append(room - Utf8Length(left), ' ').append(right);
+}
+
+}  // namespace kestu
