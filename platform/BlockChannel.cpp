@@ -17,6 +17,7 @@ bool IsTransient(int error) {
 void TBlockChannel::Attach(TFileDescriptor descriptor) {
   FDescriptor = std::move(descriptor);
   DropInput();
+  FInputEnded = false;
   LastError = 0;
 }
 
@@ -58,11 +59,14 @@ bool TBlockChannel::SendBuffer(std::string_view bytes, Milliseconds timeout) {
 
 bool TBlockChannel::ReadSome(TDeadline deadline) {
   if (!IsOpen()) return Fail(EBADF);
+  if (FInputEnded) return false;
   constexpr std::size_t LargestDatagram = 65536;
   std::array<char, LargestDatagram> piece;  // NOLINT(*-member-init): read fills what is used
-  while (WaitForEvents(Descriptor(), POLLIN, deadline) != 0) {
+  while (const short events = WaitForEvents(Descriptor(), POLLIN | POLLRDHUP, deadline)) {
     const ssize_t received = read(Descriptor(), piece.data(), piece.size());
     if (received >= 0) {
+      // A peer's close mostly comes with its last bytes. Seeing it here spares two calls a connection.
+      FInputEnded = (events & POLLRDHUP) != 0 && received < std::ssize(piece);
       FInput.append(piece.data(), static_cast<std::size_t>(received));
       return received > 0;
     }

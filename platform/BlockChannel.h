@@ -53,6 +53,7 @@ class TBlockChannel {
   // Input is read in large pieces, since a datagram that is read in part is lost.
   std::string FInput;
   std::size_t FTaken = 0;
+  bool FInputEnded = false;  // the peer has closed, and all that it sent has been read
 };
 
 }  // namespace kestu

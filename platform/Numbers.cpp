@@ -1,6 +1,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -112,7 +113,11 @@ void ThrowInvalidInteger(std::string_view text) {
 }
 
 std::string FloatToStr(double value) {
-  return WithoutExponent(fmt::format("{:.14e}", value));
+  constexpr int SignificantDigits = 15;
+  std::array<char, 32> text{};
+  char* end =
+      std::to_chars(text.begin(), text.end(), value, std::chars_format::general, SignificantDigits).ptr;
+  return WithoutExponent({text.data(), end});
 }
 
 std::string ScaledToStr(std::int64_t count, int decimals) {
