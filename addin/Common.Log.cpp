@@ -26,6 +26,7 @@ struct TLogState {
   void WriteHeader();
   void WriteFooter() const;
 
+  const std::string LibraryPath = GetModulePath();  // asked once, since the loader has a lock of its own
   std::string LogPath;
   std::string LogDir;
   TCodePage CodePage = cpUTF8;
@@ -41,7 +42,7 @@ TGuarded<TLogState>& LogLock() {
 std::string TLogState::LogName() const {
   if (!LogPath.empty()) return std::string(TPath::GetFileNameWithoutExtension(LogPath));
   constexpr std::string_view Prefix = "lib";
-  const std::string name(TPath::GetFileNameWithoutExtension(GetModulePath()));
+  const std::string name(TPath::GetFileNameWithoutExtension(LibraryPath));
   return name.starts_with(Prefix) ? name.substr(Prefix.size()) : name;
 }
 
@@ -70,7 +71,7 @@ void TLogState::WriteHeader() {
   WriteLogLine(blanks);
   WriteLogLine("============Start log=============");
   WriteLogLine(fmt::format("OS version:\t{} ", TLog::GetOSName(wvUnknown)));
-  WriteLogLine(fmt::format("Application:\t{}", TPath::GetFileName(GetModulePath())));
+  WriteLogLine(fmt::format("Application:\t{}", TPath::GetFileName(LibraryPath)));
   WriteLogLine(fmt::format("App. version:\t{}", LibraryVersion));
   WriteLogLine(blanks);
   HeaderWritten = true;

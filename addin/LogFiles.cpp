@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -69,6 +70,13 @@ std::int64_t NextIndex(const TFiles& files, std::string_view baseName) {
   return index;
 }
 
+// Another process may have rotated the same file to the same name a moment ago.
+void RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  const bool unsupported =
+      renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0 && errno == EINVAL;
+  if (unsupported) std::rename(from.c_str(), to.c_str());
+}
+
 std::string EncodeMarkerLine(std::string_view marker) {
   return FormatLogLine(marker, "", mtDebug) + '\n';
 }
@@ -119,7 +127,7 @@ void RotateLogFile(const std::string& file) {
   const std::string indexed = fmt::format("{}{}_{}{}", TPath::GetFolder(file), baseName,
                                           NextIndex(files, baseName), TPath::GetExtension(file));
   AppendToFile(file, EncodeMarkerLine("--- Начало формирования индекса лог-файла ---"));
-  fs::rename(file, indexed, error);  // when it fails, the next line tries again
+  RenameWithoutReplacing(file, indexed);  // when it fails, the next line tries again
   AppendToFile(file, EncodeMarkerLine("--- Окончание формирования индекса лог-файла ---"));
 }
 

@@ -31,7 +31,7 @@ TXmlNode NewTextElement(std::string_view name, std::string_view text);
 
 // These two append an element only when its text is not empty.
 void AddTextElement(TXmlNode& parent, std::string_view name, std::string_view text);
-void AddElemFromAttr(TElementReader source, TXmlNode& parent, std::string_view attribute,
+void AddElemFromAttr(const TElementReader& source, TXmlNode& parent, std::string_view attribute,
                      std::string_view name);
 
 // A tag of the fiscal format and the attribute of the input that fills it.
@@ -45,10 +45,10 @@ struct TTagSource {
 using TTagSources = std::span<const TTagSource>;
 
 // Appends an element for each attribute that is not empty.
-void AddTags(TXmlNode& parent, TElementReader source, TTagSources tags);
+void AddTags(TXmlNode& parent, const TElementReader& source, TTagSources tags);
 
 // An element that holds such tags. The second appends it, unless it holds none.
-TXmlNode NewTagGroup(std::string_view name, TElementReader source, TTagSources tags);
-void AddTagGroup(TXmlNode& parent, std::string_view name, TElementReader source, TTagSources tags);
+TXmlNode NewTagGroup(std::string_view name, const TElementReader& source, TTagSources tags);
+void AddTagGroup(TXmlNode& parent, std::string_view name, const TElementReader& source, TTagSources tags);
 
 }  // namespace kestu

@@ -4,13 +4,22 @@
 
 namespace kestu {
 
+TElementReader TElementReader::Parse(std::string_view text, std::string_view name) {
+  auto document = std::make_shared<const TXmlDocument>(ParseXmlText(text));
+  TElementReader element(*document, name);
+  element.FParsed = std::move(document);
+  return element;
+}
+
 TElementReader TElementReader::Required(std::string_view message) const {
   if (FElement == nullptr) throw Exception(message);
   return *this;
 }
 
 TElementReader TElementReader::Child(std::string_view name) const {
-  return TElementReader(FindChildNode(Children(), name));
+  TElementReader child = *this;
+  child.FElement = FindChildNode(Children(), name);
+  return child;
 }
 
 const TXmlNodeList& TElementReader::Children() const {

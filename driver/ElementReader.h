@@ -11,13 +11,17 @@
 namespace kestu {
 
 // Reads an element of an input document or of an answer. The element may be absent, and then reads as
-// one with no attributes and no children. A view: the document must outlive it.
+// one with no attributes and no children.
 class TElementReader {
  public:
+  // These two are views, which the document must outlive. The second finds its top-level element `name`.
   TElementReader(const TXmlNode& element) : FElement(&element) {}
-  // The top-level element of that name.
   TElementReader(const TXmlDocument& document, std::string_view name)
       : FElement(FindChildNode(document.ChildNodes, name)) {}
+
+  // The top-level element `name` of a text; it and its children keep the document alive. Throws when the
+  // text is not XML.
+  static TElementReader Parse(std::string_view text, std::string_view name);
 
   explicit operator bool() const { return FElement != nullptr; }
 
@@ -45,24 +49,10 @@ class TElementReader {
   bool Boolean(std::string_view name, bool fallback) const { return VarToBoolDef(Attribute(name), fallback); }
 
  private:
-  explicit TElementReader(const TXmlNode* element) : FElement(element) {}
   TVariant Attribute(std::string_view name) const { return GetXmlAttribute(FElement, name); }
 
   const TXmlNode* FElement;
-};
-
-// The top-level element of a text, together with the document that holds it.
-class TParsedElement : public TElementReader {
- public:
-  // Throws when the text is not XML; a top-level element of another name only leaves this one absent.
-  TParsedElement(std::string_view text, std::string_view name)
-      : TParsedElement(std::make_unique<TXmlDocument>(ParseXmlText(text)), name) {}
-
- private:
-  TParsedElement(std::unique_ptr<TXmlDocument> document, std::string_view name)
-      : TElementReader(*document, name), FDocument(std::move(document)) {}
-
-  std::unique_ptr<TXmlDocument> FDocument;
+  std::shared_ptr<const TXmlDocument> FParsed;
 };
 
 }  // namespace kestu

@@ -11,7 +11,7 @@ namespace kestu {
 std::string TextLineCommand(std::string_view form, std::string_view text);
 
 // `left` and `right` at the two ends of a line of `width` characters, 48 when that is 0. `left` is cut
-// when there is no room for both; `right` never is.
+// when there is no room for both; `right` never is. Throws for a width that no printer has.
 std::string JustifyLine(std::string_view left, std::string_view right, std::int32_t width);
 
 }  // namespace kestu

@@ -1,5 +1,7 @@
 #include "driver/uDevice.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "addin/Common.Log.h"
@@ -33,11 +35,12 @@ std::string_view WithoutTrailingEtb(std::string_view frame) {
 // its first few bytes must reach the parser too, or it would pass for a success.
 bool MayBeRefusal(std::string_view answer) {
   constexpr std::string_view Opening = "<error";
-  return ContainsAsciiText(answer, Opening) ||
-         (!answer.empty() && SameAsciiText(answer, Opening.substr(0, answer.size())));
+  if (ContainsAsciiText(answer, Opening)) return true;
+  const std::string_view tail = answer.substr(std::min(answer.rfind('<'), answer.size()));
+  return !tail.empty() && SameAsciiText(tail, Opening.substr(0, tail.size()));
 }
 
-std::string RefusalDetails(TElementReader error) {
+std::string RefusalDetails(const TElementReader& error) {
   std::string details;
   if (const std::string tag = error.Text("TAG"); !tag.empty()) {
     details += fmt::format("Некорректный тэг {}.", tag);
@@ -53,7 +56,7 @@ std::string RefusalDetails(TElementReader error) {
 
 void ThrowIfRefused(std::string_view answer) {
   if (!MayBeRefusal(answer)) return;
-  const TParsedElement error(answer, "ERROR");
+  const auto error = TElementReader::Parse(answer, "ERROR");
   const std::int32_t number = error.Integer("No", -1);
   if (number <= 0) return;
   const std::string details = RefusalDetails(error);

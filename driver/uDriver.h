@@ -41,7 +41,7 @@ class TDriver : public TEcrDriver {
   void OpenShift(const TXmlDocument& input, TXmlDocument& output) override;
   void CloseShift(const TXmlDocument& input, TXmlDocument& output) override;
   struct TShiftDocument;
-  TShiftDocument MakeShiftDocument(std::string_view action, TElementReader parameters);
+  TShiftDocument MakeShiftDocument(std::string_view action, const TElementReader& parameters);
 
   // Receipts.cpp
   void ProcessCheck(bool electronically, const TXmlDocument& input, TXmlDocument& output,
@@ -49,7 +49,8 @@ class TDriver : public TEcrDriver {
   void ProcessCorrectionCheck(bool electronically, const TXmlDocument& input, TXmlDocument& output) override;
 
   // Positions.cpp
-  void AddFiscalPosition(TOperationType operationType, TElementReader position, bool groupingPositions);
+  void AddFiscalPosition(TOperationType operationType, const TElementReader& position,
+                         bool groupingPositions);
 
   // Printing.cpp
   void PrintTextDocument(const TXmlDocument& input) override;
@@ -73,16 +74,16 @@ class TDriver : public TEcrDriver {
   void RequestKM(const TXmlDocument& input, TXmlDocument& output) override;
   std::int32_t GetProcessingKMResult(TXmlDocument& output) override;
   void ConfirmKM(const std::string& guid, std::int32_t confirmationType) override;
-  // Cancels an open document first, and answers whether there was one.
-  bool ClearMarkingCodes();
+  // Cancels an open document first.
+  TOpenDocument ClearMarkingCodes();
   // Checks the code of a catering position, which the host does not request beforehand.
-  void VerifyPositionMarkingCode(TOperationType operationType, TElementReader position);
+  void VerifyPositionMarkingCode(TOperationType operationType, const TElementReader& position);
 
   // Requests.cpp: the small exchanges that the operations share.
   // The answer that Execute returns is good until the next command.
   const std::string& Execute(std::string_view command, Milliseconds timeout = DefaultTimeout);
   // Throws `errorText` unless the answer's top-level element is `rootName`.
-  static TParsedElement CheckAnswer(std::string_view answer, std::string_view errorText = BadAnswerMessage,
+  static TElementReader CheckAnswer(std::string_view answer, std::string_view errorText = BadAnswerMessage,
                                     std::string_view rootName = "OK");
   void SetClock();
   void SetCashier(const TCashier& cashier);
@@ -94,8 +95,7 @@ class TDriver : public TEcrDriver {
   TShiftInfo GetShiftInfo();
   std::int32_t GetPrinterLineLength();
   std::int32_t GetCurrentDocumentState();
-  // Answers whether there was one.
-  bool CancelOpenDocument();
+  TOpenDocument CancelOpenDocument();
   // Tries once more, after a pause, when the first attempt fails.
   void PrintLastDocument();
 

@@ -9,7 +9,7 @@
 
 #include "platform/Environment.h"
 #include "platform/ProcessWide.h"
-#include "platform/Variant.h"
+#include "platform/Text.h"
 
 namespace kestu {
 namespace {
@@ -78,8 +78,8 @@ bool TMutex::AcquireWhenFree() {
 }
 
 std::string TMutex::ToString() const {
-  return fmt::format("Mutex: [{}] Owner: {} AlreadyExists: {}", FName, TVariant(FOwner).AsString(),
-                     TVariant(FAlreadyExists).AsString());
+  return fmt::format("Mutex: [{}] Owner: {} AlreadyExists: {}", FName, BooleanWord(FOwner),
+                     BooleanWord(FAlreadyExists));
 }
 
 TSharedMemory::TSharedMemory(const std::string& name, std::uint16_t size)

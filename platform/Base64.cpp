@@ -7,7 +7,8 @@ std::string DecodeBase64(std::string_view text) {
   std::string bytes;
   std::size_t bits = 0;
   int bitCount = 0;
-  for (const char c : text.substr(0, text.find('='))) {
+  for (const char c : text) {
+    if (c == '=') bitCount = 0;
     const std::size_t digit = Alphabet.find(c);
     if (digit == std::string_view::npos) continue;
     bits = bits << 6 | digit;

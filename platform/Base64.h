@@ -5,8 +5,8 @@
 
 namespace kestu {
 
-// Decodes the standard alphabet leniently and never fails: padding may be missing, characters outside
-// the alphabet are skipped, and the data ends at the first "=".
+// Decodes the standard alphabet leniently and never fails: padding may be missing or stand in the
+// middle, and characters outside the alphabet are skipped.
 std::string DecodeBase64(std::string_view text);
 
 }  // namespace kestu

@@ -9,7 +9,8 @@ using Milliseconds = std::chrono::milliseconds;
 // A moment on the monotonic clock, which neither signals nor changes of the time of day can move.
 class TDeadline {
  public:
-  explicit TDeadline(Milliseconds fromNow) : FMoment(std::chrono::steady_clock::now() + fromNow) {}
+  // No further off than poll can wait, which is 24 days.
+  explicit TDeadline(Milliseconds fromNow);
 
   // Rounded up; zero once the moment has passed.
   Milliseconds Remaining() const;

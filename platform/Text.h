@@ -34,6 +34,10 @@ bool ContainsAsciiText(std::string_view text, std::string_view part);
 // "True" or "False" in any letter case; none for any other text.
 std::optional<bool> ParseBooleanWord(std::string_view text);
 
+constexpr std::string_view BooleanWord(bool value) {
+  return value ? "True" : "False";
+}
+
 std::string ReplaceAll(std::string_view text, char from, std::string_view to);
 
 // Removes every CR and LF.

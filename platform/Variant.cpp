@@ -94,7 +94,7 @@ std::string TVariant::DisplayText() const {
       TOverloaded{
           [](TEmpty) { return std::string(); },
           [](TNull) { return std::string(); },
-          [](bool value) { return std::string(value ? "True" : "False"); },
+          [](bool value) { return std::string(BooleanWord(value)); },
           [](std::int32_t value) { return fmt::to_string(value); },
           [](std::int64_t value) { return fmt::to_string(value); },
           [](double value) { return FloatToStr(value); },

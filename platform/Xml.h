@@ -63,7 +63,7 @@ constexpr std::size_t MaxXmlDepth = 256;
 
 // Reads `text` as UTF-8, whatever encoding it declares. Comments, processing instructions and the white
 // space around child elements are dropped; attributes are ordered by the length of the name, then by
-// the name. A DTD is refused, so a text can neither name a file nor grow in the reading.
+// the name. A DTD, inline or not, is refused, so a text can neither name a file nor grow in the reading.
 // Throws EXmlReadError, whose message names `source` and the place of the fault.
 TXmlDocument ReadXml(std::string_view text, std::string_view source);
 

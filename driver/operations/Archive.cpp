@@ -16,10 +16,13 @@ constexpr std::string_view ArchiveErrorMessage = "Ошибка при получ
 constexpr std::int32_t PieceSize = 512;
 constexpr std::string_view PieceSizeInHex = "0200";
 
+// Far beyond any shift report. Without it a register could keep the host reading, and growing, for hours.
+constexpr std::int32_t MaxDocumentSize = 1 << 20;
+
 }  // namespace
 
 std::string TDriver::ReadArchiveDocument(std::string_view number) {
-  const TParsedElement place = CheckAnswer(
+  const TElementReader place = CheckAnswer(
       Execute(fmt::format("<GET DOC='X:{}'/>", EscapeAttributeValue(number))), ArchiveErrorMessage);
   std::string offset = place.Text("OFFSET");
   std::int32_t remaining = place.Integer("LENGTH", -1);
@@ -27,6 +30,7 @@ std::string TDriver::ReadArchiveDocument(std::string_view number) {
   std::string bytes;
   // At least once, even for a length that is missing or not positive.
   do {
+    if (std::ssize(bytes) + remaining > MaxDocumentSize) throw Exception(ProtocolErrorMessage);
     const std::int32_t size = std::min(remaining, PieceSize);
     remaining -= size;
     const std::string read = CommandText(NewXmlElement("READ", {{"LENGTH", size}, {"OFFSET", offset}}));
@@ -37,7 +41,7 @@ std::string TDriver::ReadArchiveDocument(std::string_view number) {
 }
 
 std::string TDriver::GetDocumentDateTime(std::string_view number) {
-  const TParsedElement document(Windows1251ToUtf8(ReadArchiveDocument(number)), "DocXML");
+  const auto document = TElementReader::Parse(Windows1251ToUtf8(ReadArchiveDocument(number)), "DocXML");
   return DocDateTimeToIso(document.Child("T1012").Required("Не найден тег 1012").Content());
 }
 

@@ -8,11 +8,11 @@ TElementReader InputParameters(const TXmlDocument& input) {
   return TElementReader(input, "InputParameters").Child("Parameters").Required(NoRootNodeMessage);
 }
 
-bool PrintRequired(TElementReader parameters) {
+bool PrintRequired(const TElementReader& parameters) {
   return parameters.Boolean("PrintRequired", true);
 }
 
-TCashier CashierOf(TElementReader parameters) {
+TCashier CashierOf(const TElementReader& parameters) {
   return {.Name = parameters.Text("CashierName"), .Inn = parameters.Text("CashierINN")};
 }
 
@@ -21,12 +21,12 @@ TXmlNode& AppendOutputParameters(TXmlDocument& output, std::string_view root) {
 }
 
 void SetBacklogAttributes(TXmlNode& parameters, const TBacklog& backlog) {
-  SetXmlAttribute(parameters, "BacklogDocumentsCounter", backlog.DocumentsCounter);
-  SetXmlAttribute(parameters, "BacklogDocumentFirstNumber", backlog.DocumentFirstNumber);
-  SetXmlAttribute(parameters, "BacklogDocumentFirstDateTime", backlog.DocumentFirstDateTime);
+  SetXmlAttribute(parameters, "BacklogDocumentsCounter", backlog.BacklogDocumentsCounter);
+  SetXmlAttribute(parameters, "BacklogDocumentFirstNumber", backlog.BacklogDocumentFirstNumber);
+  SetXmlAttribute(parameters, "BacklogDocumentFirstDateTime", backlog.BacklogDocumentFirstDateTime);
 }
 
-void AddFractionalQuantity(TXmlNode& command, TElementReader source) {
+void AddFractionalQuantity(TXmlNode& command, const TElementReader& source) {
   const TElementReader fraction = source.Child("FractionalQuantity");
   const std::int32_t numerator = fraction.Integer("Numerator", -1);
   const std::int32_t denominator = fraction.Integer("Denominator", -1);

@@ -13,8 +13,8 @@ namespace kestu {
 // InputParameters/Parameters; throws when either is missing.
 TElementReader InputParameters(const TXmlDocument& input);
 
-bool PrintRequired(TElementReader parameters);
-TCashier CashierOf(TElementReader parameters);
+bool PrintRequired(const TElementReader& parameters);
+TCashier CashierOf(const TElementReader& parameters);
 
 // Appends `root` and, within it, the Parameters element that is returned.
 TXmlNode& AppendOutputParameters(TXmlDocument& output, std::string_view root = "OutputParameters");
@@ -22,7 +22,7 @@ TXmlNode& AppendOutputParameters(TXmlDocument& output, std::string_view root = "
 void SetBacklogAttributes(TXmlNode& parameters, const TBacklog& backlog);
 
 // Appends QTY when the source's FractionalQuantity is a proper pair of numbers.
-void AddFractionalQuantity(TXmlNode& command, TElementReader source);
+void AddFractionalQuantity(TXmlNode& command, const TElementReader& source);
 
 // Of an IndustryAttribute, be it a receipt's or a position's.
 inline constexpr TTagSource IndustryTags[] = {

@@ -21,8 +21,8 @@ std::int32_t BoolToFlag(bool value) {
   return value ? 1 : 0;
 }
 
-std::string RegistrationCommand(TElementReader parameters, bool first) {
-  const auto flag = [parameters](std::string_view name) {
+std::string RegistrationCommand(const TElementReader& parameters, bool first) {
+  const auto flag = [&parameters](std::string_view name) {
     return BoolToFlag(parameters.Boolean(name, false));
   };
   TXmlNode command =
@@ -51,7 +51,7 @@ std::string RegistrationCommand(TElementReader parameters, bool first) {
   return CommandText(std::move(command));
 }
 
-std::string ClosingCommand(TElementReader parameters, const TRegData& registered) {
+std::string ClosingCommand(const TElementReader& parameters, const TRegData& registered) {
   TXmlNode command = NewXmlElement("MAKE", {{"FISCAL", "CLOSE"}});
   if (registered.T1187.empty()) AddElemFromAttr(parameters, command, "SaleLocation", "T1187");
   if (registered.T1009.empty()) AddElemFromAttr(parameters, command, "SaleAddress", "T1009");
@@ -68,7 +68,7 @@ void TDriver::OperationFN(std::uint8_t operationType, const TXmlDocument& input)
     command = RegistrationCommand(parameters, /*first=*/operationType == Registration);
   } else if (operationType == Closing) {
     const TRegData registered = GetRegData();
-    if (GetShiftInfo().Backlog.DocumentsCounter > 0) throw Exception("Есть неотправленные уведомления");
+    if (GetShiftInfo().BacklogDocumentsCounter > 0) throw Exception("Есть неотправленные уведомления");
     command = ClosingCommand(parameters, registered);
   } else {
     ThrowParameterMismatch();

@@ -97,7 +97,7 @@ void TDriver::RequestKM(const TXmlDocument& input, TXmlDocument& output) {
     AddTextElement(get, "KM", result.MarkingCode);
     Execute(CommandText(std::move(get)));
 
-    const TParsedElement verdict = CheckAnswer(Execute(CommandText(ReqStage(goods, verify)), VerdictTimeout));
+    const TElementReader verdict = CheckAnswer(Execute(CommandText(ReqStage(goods, verify)), VerdictTimeout));
     // A verdict that was asked for and did not come is no pass; one that was not asked for is.
     result.ProcessingResult = verdict.Integer("T2005", verify ? 0 : -1);
     result.HandleCode = verdict.Integer("T2105", -1);
@@ -138,16 +138,16 @@ void TDriver::ConfirmKM(const std::string& /*guid*/, std::int32_t confirmationTy
   if (requested != instance.KMResults.end()) requested->second.Confirmed = true;
 }
 
-bool TDriver::ClearMarkingCodes() {
-  const bool cancelled = CancelOpenDocument();
+TOpenDocument TDriver::ClearMarkingCodes() {
+  const TOpenDocument leftOpen = CancelOpenDocument();
   TDeviceDriver& instance = Current();
   if (instance.RegData.IsRegistered() && instance.RegData.Has(ExtModeMarking)) Execute("<DO Mark='CLEAR'/>");
   instance.KMResults.clear();
   instance.CurrentKM = {};
-  return cancelled;
+  return leftOpen;
 }
 
-void TDriver::VerifyPositionMarkingCode(TOperationType operationType, TElementReader position) {
+void TDriver::VerifyPositionMarkingCode(TOperationType operationType, const TElementReader& position) {
   const std::string code = Base64ToHex(position.Child("GoodCodeData").Text("ITF14"));
   const double quantity = position.Float("Quantity", -1);
   const std::int32_t unit = position.Integer("MeasureOfQuantity", 0);

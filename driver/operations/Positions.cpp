@@ -68,14 +68,14 @@ constexpr TTagSource ProductCodes[] = {
 };
 
 // Answers whether the position has a code of this kind.
-bool AddProductCodeValue(TXmlNode& item, TElementReader codes, const TTagSource& kind) {
+bool AddProductCodeValue(TXmlNode& item, const TElementReader& codes, const TTagSource& kind) {
   const std::string code = codes.Text(kind.Attribute);
   if (code.empty()) return false;
   item.AppendChild(NewXmlElement("KM", {{kind.Tag, kind.ValueOf(code)}}));
   return true;
 }
 
-void AddProductCode(TXmlNode& item, TElementReader codes) {
+void AddProductCode(TXmlNode& item, const TElementReader& codes) {
   for (const TTagSource& kind : ProductCodes) {
     if (AddProductCodeValue(item, codes, kind)) return;
   }
@@ -85,7 +85,7 @@ void SetIfGiven(TXmlNode& item, std::string_view tag, const std::string& text) {
   if (!text.empty()) SetXmlAttribute(item, tag, text);
 }
 
-TXmlNode ItemElement(TElementReader position, std::int32_t taxNumber, std::int32_t excise) {
+TXmlNode ItemElement(const TElementReader& position, std::int32_t taxNumber, std::int32_t excise) {
   TXmlNode item = NewXmlElement("ADD", {
                                            {"ITEM", position.Float("Quantity", 0)},
                                            {"TAX", taxNumber},
@@ -113,7 +113,7 @@ TXmlNode ItemElement(TElementReader position, std::int32_t taxNumber, std::int32
   return item;
 }
 
-bool IsServedInCatering(TElementReader position) {
+bool IsServedInCatering(const TElementReader& position) {
   return !position.Child("GoodCodeData").Text("ITF14").empty() &&
          SameAsciiText(position.Child("IndustryAttribute").Text("AttributeValue"), "mode=horeca");
 }
@@ -135,7 +135,7 @@ std::string DiscountCommand(TCurrency discount, std::int32_t lineLength) {
 
 }  // namespace
 
-void TDriver::AddFiscalPosition(TOperationType operationType, TElementReader position,
+void TDriver::AddFiscalPosition(TOperationType operationType, const TElementReader& position,
                                 bool groupingPositions) {
   const TDeviceDriver& instance = Current();
   const std::int32_t taxNumber = instance.TaxValues.GetTaxNumber(position.Text("VATRate"));

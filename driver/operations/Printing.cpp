@@ -38,7 +38,7 @@ TXmlNode BarcodeElement(std::string_view type, const TDeviceDriver& settings) {
                                {"ALIGN", settings.QrTextPosition}});
 }
 
-std::string BarcodeCommand(TElementReader barcode, const TDeviceDriver& settings) {
+std::string BarcodeCommand(const TElementReader& barcode, const TDeviceDriver& settings) {
   TXmlNode command = BarcodeElement(barcode.Text("Type"), settings);
   command.AppendChild(NewTextElement("VAL", DecodeBase64(barcode.Text("ValueBase64"))));
   return CommandText(std::move(command));

@@ -53,7 +53,7 @@ struct TElectronicPaymentInfo {
   std::string AdditionalInformation;
 };
 
-TReceipt ReadReceipt(TElementReader parameters, bool isCorrection) {
+TReceipt ReadReceipt(const TElementReader& parameters, bool isCorrection) {
   const std::int32_t operationType = parameters.Integer("OperationType", 0);
   if (operationType < Income || operationType > PayoutReturn) ThrowParameterMismatch();
   std::string contact(Trim(parameters.Text("CustomerEmail")));
@@ -66,7 +66,7 @@ TReceipt ReadReceipt(TElementReader parameters, bool isCorrection) {
           .CustomerContact = contact};
 }
 
-std::vector<TElectronicPaymentInfo> ReadElectronicPayments(TElementReader list) {
+std::vector<TElectronicPaymentInfo> ReadElectronicPayments(const TElementReader& list) {
   std::vector<TElectronicPaymentInfo> payments;
   for (const TXmlNode& node : list.Children()) {
     if (!SameAsciiText(node.Name, "ElectronicPayment")) continue;
@@ -79,7 +79,7 @@ std::vector<TElectronicPaymentInfo> ReadElectronicPayments(TElementReader list) 
   return payments;
 }
 
-void AddCorrectionBasis(TXmlNode& header, TElementReader correction) {
+void AddCorrectionBasis(TXmlNode& header, const TElementReader& correction) {
   if (const std::int32_t type = correction.Integer("Type", NotGiven); type != NotGiven) {
     AddTextElement(header, "T1173", fmt::to_string(type));
   }
@@ -89,7 +89,7 @@ void AddCorrectionBasis(TXmlNode& header, TElementReader correction) {
 }
 
 void SendReceiptHeader(TDevice& link, const TReceipt& receipt) {
-  const TElementReader parameters = receipt.Parameters;
+  const TElementReader& parameters = receipt.Parameters;
   TXmlNode header = NewXmlElement("DO");
   if (!receipt.IsCorrection) {
     SetXmlAttributes(header, {{"CHECK", "OPEN"}, {"MERGE", receipt.GroupingPositions ? 1 : 0}});
@@ -118,7 +118,7 @@ void SendAdditionalData(TDevice& link, const TReceipt& receipt) {
     command.AppendChild(std::move(item));
     link.Execute(CommandText(std::move(command)));
   };
-  const TElementReader parameters = receipt.Parameters;
+  const TElementReader& parameters = receipt.Parameters;
   send(NewTextElement("T1192", parameters.Text("AdditionalAttribute")));
   if (!receipt.OperationOnline) send(NewTextElement("T1008", receipt.CustomerContact));
   send(NewTagGroup("T1256", parameters.Child("CustomerDetail"), CustomerTags));
@@ -129,9 +129,10 @@ void SendAdditionalData(TDevice& link, const TReceipt& receipt) {
   if (user.ChildNodes.size() == std::size(UserTags)) send(std::move(user));
 }
 
-void SendPayments(TDevice& link, TElementReader payments,
-                  const std::vector<TElectronicPaymentInfo>& electronic) {
-  const auto sum = [payments](std::string_view name) { return ToHundredths32(payments.Amount(name)); };
+// Returns the answer.
+std::string SendPayments(TDevice& link, const TElementReader& payments,
+                         const std::vector<TElectronicPaymentInfo>& electronic) {
+  const auto sum = [&payments](std::string_view name) { return ToHundredths32(payments.Amount(name)); };
   TXmlNode command = NewXmlElement("DO", {
                                              {"CHECK", "PAY"},
                                              {"PA", sum("Cash")},
@@ -150,9 +151,10 @@ void SendPayments(TDevice& link, TElementReader payments,
     }
   }
   link.Execute(CommandText(std::move(command)));
+  return link.Answer;
 }
 
-void ReportReceipt(TXmlDocument& output, TElementReader closing, const TShiftInfo& shift,
+void ReportReceipt(TXmlDocument& output, const TElementReader& closing, const TShiftInfo& shift,
                    const TRegData& data) {
   TXmlNode& report = AppendOutputParameters(output, "DocumentOutputParameters");
   SetXmlAttribute(report, "ShiftNumber", shift.ShiftNumber);
@@ -190,18 +192,19 @@ void TDriver::ProcessCheck(bool electronically, const TXmlDocument& input, TXmlD
       PrintTextOrBarcode(node);
     }
   }
-  SendPayments(link, payments, ReadElectronicPayments(package.Child("ElectronicPaymentInfo")));
+  const std::string paid =
+      SendPayments(link, payments, ReadElectronicPayments(package.Child("ElectronicPaymentInfo")));
 
   // A correction receipt ends with its payment.
-  if (!isCorrection) Execute("<DO CHECK='END'/>", ReceiptEndTimeout);
-  const TParsedElement closing = CheckAnswer(link.Answer);
+  const TElementReader closing =
+      CheckAnswer(isCorrection ? paid : Execute("<DO CHECK='END'/>", ReceiptEndTimeout));
   if (!isCorrection) Execute("<DO CHECK='CLOSE'/>");
 
   ReportReceipt(output, closing, GetShiftInfo(), instance.RegData);
   if (!electronically) PrintLastDocument();
 
   // A correction that got no number and was still open has just been cancelled, not registered.
-  const bool cancelled = ClearMarkingCodes();
+  const bool cancelled = ClearMarkingCodes() == TOpenDocument::Cancelled;
   if (isCorrection && cancelled && closing.Text("FD").empty()) throw Exception(BadAnswerMessage);
 }
 

@@ -86,7 +86,7 @@ void ReportRegistration(TXmlNode& parameters, const TRegData& data) {
 }  // namespace
 
 TRegData TDriver::GetRegData() {
-  const TParsedElement answer =
+  const TElementReader answer =
       CheckAnswer(Execute("<GET REG='?'/>"), "Не найден корневой узел XML в ответе ККТ");
   TRegData data;
   data.Mode = answer.Integer("MODE", 0);

@@ -7,12 +7,12 @@ namespace kestu {
 namespace {
 
 void ReportBacklogAndCash(TXmlNode& report, const TShiftInfo& shift) {
-  SetBacklogAttributes(report, shift.Backlog);
+  SetBacklogAttributes(report, shift);
   SetXmlAttribute(report, "CashBalance", FromHundredths(shift.CashBalance));
 }
 
-std::string SettlementReportCommand(TElementReader parameters, const TRegData& registered) {
-  const auto registeredOr = [parameters](const std::string& text, std::string_view attribute) {
+std::string SettlementReportCommand(const TElementReader& parameters, const TRegData& registered) {
+  const auto registeredOr = [&parameters](const std::string& text, std::string_view attribute) {
     return text.empty() ? parameters.Text(attribute) : text;
   };
   TXmlNode command = NewXmlElement("MAKE", {{"REPORT", "Z"}});

@@ -22,10 +22,10 @@ TShiftState ToShiftState(std::int32_t registerState) {
   }
 }
 
-TBacklog ReadBacklog(TElementReader source, std::string_view date) {
-  return {.DocumentsCounter = source.Integer("COUNT", 0),
-          .DocumentFirstNumber = source.Integer("FIRST", 0),
-          .DocumentFirstDateTime = JoinDateTime(date, source.Text("TIME"))};
+TBacklog ReadBacklog(const TElementReader& source, std::string_view date) {
+  return {.BacklogDocumentsCounter = source.Integer("COUNT", 0),
+          .BacklogDocumentFirstNumber = source.Integer("FIRST", 0),
+          .BacklogDocumentFirstDateTime = JoinDateTime(date, source.Text("TIME"))};
 }
 
 }  // namespace
@@ -36,11 +36,9 @@ const std::string& TDriver::Execute(std::string_view command, Milliseconds timeo
   return link.Answer;
 }
 
-TParsedElement TDriver::CheckAnswer(std::string_view answer, std::string_view errorText,
+TElementReader TDriver::CheckAnswer(std::string_view answer, std::string_view errorText,
                                     std::string_view rootName) {
-  TParsedElement root(answer, rootName);
-  if (!root) throw Exception(errorText);
-  return root;
+  return TElementReader::Parse(answer, rootName).Required(errorText);
 }
 
 void TDriver::SetClock() {
@@ -58,7 +56,7 @@ void TDriver::SetCashier(const TCashier& cashier) {
 }
 
 TCashier TDriver::GetCashier() {
-  const TParsedElement answer = CheckAnswer(Execute("<GET CASHIER='?'/>"), "Ошибка получения кассира");
+  const TElementReader answer = CheckAnswer(Execute("<GET CASHIER='?'/>"), "Ошибка получения кассира");
   return {.Name = answer.Text("CASHIER"), .Inn = answer.Text("INN")};
 }
 
@@ -75,21 +73,22 @@ std::string TDriver::GetCorrectionCheckCounters() {
 }
 
 TBacklog TDriver::GetOfdBacklog() {
-  const TParsedElement answer = CheckAnswer(Execute("<GET INFO='OFD'/>"));
+  const TElementReader answer = CheckAnswer(Execute("<GET INFO='OFD'/>"));
   return ReadBacklog(answer, answer.Text("DATE"));
 }
 
 TShiftInfo TDriver::GetShiftInfo() {
-  const TParsedElement answer = CheckAnswer(Execute("<GET INFO='0'/>"));
+  const TElementReader answer = CheckAnswer(Execute("<GET INFO='0'/>"));
   const TElementReader backlog = answer.Child("OFD");
   const std::string date = backlog.Text("DATE");
   const bool hasDate = !date.empty() && date != "2000-00-00";
-  return {.ShiftNumber = answer.Integer("SHIFT", 0),
-          .CheckNumber = answer.Integer("FD", 0),
-          .ShiftClosingCheckNumber = answer.Integer("COUNT", 0),
-          .ShiftState = ToShiftState(answer.Integer("STATE", -1)),
-          .Backlog = ReadBacklog(backlog, hasDate ? date : "1970-01-01"),
-          .CashBalance = answer.Child("CASH").Int64("TOTAL", 0)};
+  TShiftInfo shift{ReadBacklog(backlog, hasDate ? date : "1970-01-01")};
+  shift.ShiftNumber = answer.Integer("SHIFT", 0);
+  shift.ShiftClosingCheckNumber = answer.Integer("COUNT", 0);
+  shift.CheckNumber = answer.Integer("FD", 0);
+  shift.ShiftState = ToShiftState(answer.Integer("STATE", -1));
+  shift.CashBalance = answer.Child("CASH").Int64("TOTAL", 0);
+  return shift;
 }
 
 std::int32_t TDriver::GetPrinterLineLength() {
@@ -101,10 +100,10 @@ std::int32_t TDriver::GetCurrentDocumentState() {
       .Integer("STATE", 0);
 }
 
-bool TDriver::CancelOpenDocument() {
-  if (GetCurrentDocumentState() != DocumentOpen) return false;
+TOpenDocument TDriver::CancelOpenDocument() {
+  if (GetCurrentDocumentState() != DocumentOpen) return TOpenDocument::None;
   Execute("<DO CHECK='CANCEL'/>");
-  return true;
+  return TOpenDocument::Cancelled;
 }
 
 void TDriver::PrintLastDocument() {

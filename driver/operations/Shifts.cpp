@@ -50,14 +50,14 @@ constexpr TCounterPlace CounterPlaces[] = {
     {"CountersOperationType4", "PAYOUT", true},
 };
 
-std::int64_t Counter(TElementReader counters, const TCounterPlace& place, std::string_view name) {
+std::int64_t Counter(const TElementReader& counters, const TCounterPlace& place, std::string_view name) {
   return CounterPart(counters.Child(place.Group).Required(BadCountersMessage).Text(name), place.Second);
 }
 
-void ReportCounters(TXmlNode& parameters, TElementReader checks, TElementReader corrections) {
+void ReportCounters(TXmlNode& parameters, const TElementReader& checks, const TElementReader& corrections) {
   std::int64_t documents = 0;
   for (const TCounterPlace& place : CounterPlaces) {
-    for (const TElementReader counters : {checks, corrections}) {
+    for (const TElementReader& counters : {checks, corrections}) {
       if (__builtin_add_overflow(documents, Counter(counters, place, "COUNT"), &documents)) {
         throw Exception(BadCountersMessage);
       }
@@ -95,14 +95,15 @@ void TDriver::TShiftDocument::Report(TXmlNode& parameters, TShiftState state,
   }
 }
 
-TDriver::TShiftDocument TDriver::MakeShiftDocument(std::string_view action, TElementReader parameters) {
+TDriver::TShiftDocument TDriver::MakeShiftDocument(std::string_view action,
+                                                   const TElementReader& parameters) {
   TXmlNode command = NewXmlElement("DO", {{"SHIFT", action}});
   AddElemFromAttr(parameters, command, "SaleAddress", "T1009");
   AddElemFromAttr(parameters, command, "SaleLocation", "T1187");
 
   SetCashier(CashierOf(parameters));
-  const TParsedElement document = CheckAnswer(Execute(CommandText(std::move(command))));
-  const TParsedElement drive = CheckAnswer(GetFNInfo(), "Ошибка получения состояния ФН");
+  const TElementReader document = CheckAnswer(Execute(CommandText(std::move(command))));
+  const TElementReader drive = CheckAnswer(GetFNInfo(), "Ошибка получения состояния ФН");
   return {.Number = document.Text("FD"),
           .ShiftNumber = document.Text("SHIFT"),
           .DriveFlags = drive.Integer("FLAG", -1),  // a drive that does not say is not taken for sound
@@ -128,8 +129,8 @@ void TDriver::CloseShift(const TXmlDocument& input, TXmlDocument& output) {
   CancelOpenDocument();
   const TElementReader parameters = InputParameters(input);
   const TShiftDocument document = MakeShiftDocument("CLOSE", parameters);
-  const TParsedElement checks(GetCheckCounters(), "OK");
-  const TParsedElement corrections(GetCorrectionCheckCounters(), "OK");
+  const auto checks = TElementReader::Parse(GetCheckCounters(), "OK");
+  const auto corrections = TElementReader::Parse(GetCorrectionCheckCounters(), "OK");
 
   TXmlNode& report = AppendOutputParameters(output);
   document.Report(report, ShiftClosed, GetDocumentDateTime(document.Number));

@@ -57,6 +57,7 @@ TEST_F(Protocol, OnlyAnErrorWithAPositiveNumberFails) {
 }
 
 TEST_F(Protocol, ARefusalThatBreaksOffAnywhereIsNoSuccess) {
+  EXPECT_THAT(FailureFor("<?xml version='1.0'?>\r\n<ERR"), testing::StartsWith("In 'stream:'"));
   const std::string refusal = "<ERROR No='21'/>";
   for (std::size_t length = 1; length < refusal.size(); ++length) {
     EXPECT_THAT(FailureFor(refusal.substr(0, length)), testing::StartsWith("In 'stream:'")) << length;

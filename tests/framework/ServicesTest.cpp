@@ -21,7 +21,7 @@ std::string UniqueName() {
 TEST(SyncObjects, AnEventWakesAWaiterAndResetsAsAsked) {
   TEvent automatic(/*manualReset=*/false, /*initialState=*/false);
   std::thread setter([&] { automatic.SetEvent(); });
-  EXPECT_TRUE(automatic.WaitFor(60s));
+  EXPECT_TRUE(automatic.WaitFor(Milliseconds::max()));
   EXPECT_FALSE(automatic.WaitFor(1ms));
   setter.join();
 

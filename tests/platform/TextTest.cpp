@@ -36,8 +36,15 @@ TEST(Unicode, IgnoresTheCaseOfLatinAndCyrillic) {
 
 TEST(Base64, DecodesLeniently) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""},    {"MDEy", "012"},       {"MDE=", "01"},       {"MDE", "01"},
-      {"MA", "0"}, {"MD\r\nE y!", "012"}, {"+/8=", "\xFB\xFF"}, {"M", ""},
+      {"", ""},
+      {"MDEy", "012"},
+      {"MDE=", "01"},
+      {"MDE", "01"},
+      {"MA", "0"},
+      {"MD\r\nE y!", "012"},
+      {"+/8=", "\xFB\xFF"},
+      {"M", ""},
+      {"=MA==MTI", "012"},
   };
   for (const auto& [text, bytes] : cases) EXPECT_EQ(DecodeBase64(text), bytes) << text;
 }

@@ -81,6 +81,9 @@ TEST_F(Positions, ADiscountOrMarkupIsPrintedAcrossTheLineUnlessGrouped) {
 
   Ecr.AnswerWith("<GET PRINTER", "<OK/>");
   EXPECT_THAT(Sell(Position("DiscountAmount='12,5'")), ElementsAre(Item(), line("СКИДКА", 37, "12.50")));
+
+  Ecr.AnswerWith("<GET PRINTER", "<OK LENGTH='2147483647'/>");
+  EXPECT_THAT(Sell(Position("DiscountAmount='1'")), ElementsAre(Item(), "Ошибка протокола обмена"));
 }
 
 TEST_F(Positions, ABadPositionEndsTheReceiptBeforeItsItem) {

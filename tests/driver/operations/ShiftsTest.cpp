@@ -104,6 +104,7 @@ TEST_F(Shifts, EachBadAnswerHasItsMessage) {
       {"<GET INFO='2'", "<OK><INCOME COUNT='|5'/><PAYOUT/></OK>", "\"\" is an invalid integer"},
       {"<GET INFO='2'", "<OK><INCOME/><PAYOUT TOTAL='1|2|3'/></OK>", "\"2|3\" is an invalid integer"},
       {"<GET DOC='X", "<NO/>", badArchive},
+      {"<GET DOC='X", "<OK OFFSET='0' LENGTH='2147483647'/>", "Ошибка протокола обмена"},
       {"<READ", "<NO/>", badArchive},
       {"<GET INFO='OFD'", "<NO/>", BadAnswer},
   };
@@ -127,6 +128,12 @@ TEST_F(Shifts, TheDocumentIsReadFromTheArchiveInPieces) {
   Open();
   EXPECT_THAT(TTexts(Sent.begin() + 5, Sent.end()),
               ElementsAre("<READ LENGTH='-1' OFFSET='01f00'/>", "<PRINT/>"));
+
+  Ecr.AnswerWith("<GET DOC='X", "<OK OFFSET='0' LENGTH='51200'/>");
+  Ecr.AnswerWith("<READ", "<OK>" + std::string(1 << 20, '0') + "</OK>");
+  EXPECT_EQ(Fail("OpenShift", {Input(), ""}), "Ошибка протокола обмена")
+      << "pieces far longer than asked for";
+  Ecr.Behave();
 
   for (const char* document : {"<DocXML/>", "<Doc><T1012>15.01.24 09:05</T1012></Doc>"}) {
     ArchiveAs(document);
