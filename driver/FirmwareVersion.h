@@ -7,7 +7,7 @@
 namespace kestu {
 
 struct TVersion {
-  auto operator<=>(const TVersion&) const = default;
+  auto operator<=>(const TVersion&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
   std::int32_t Major = 0;
   std::int32_t Minor = 0;

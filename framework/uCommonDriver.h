@@ -104,7 +104,7 @@ class TCommonDriver : public TExtNativeComponent {
   struct TMethodRow {
     std::string_view Russian;
     std::string_view English;
-    std::int32_t ParamCount;
+    std::int32_t ParamCount = 0;
     TVariant (Driver::*Handler)(TParams params);
   };
 

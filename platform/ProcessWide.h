@@ -19,7 +19,7 @@ class TImmortal {
   T* operator->() const { return FValue; }
 
  private:
-  alignas(T) unsigned char FStorage[sizeof(T)];
+  alignas(T) unsigned char FStorage[sizeof(T)]{};
   T* FValue;
 };
 

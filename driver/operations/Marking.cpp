@@ -31,9 +31,9 @@ enum TPlannedStatus : std::int32_t {
 // The goods that a code is checked for.
 struct TMarkedGoods {
   TElementReader Source;  // of the FractionalQuantity
-  double Quantity;
-  std::int32_t Unit;
-  std::int32_t PlannedStatus;
+  double Quantity = 0;
+  std::int32_t Unit = 0;
+  std::int32_t PlannedStatus = 0;
 };
 
 TXmlNode StageCommand(std::initializer_list<TNamedValue> stage, const TMarkedGoods& goods) {

@@ -19,7 +19,7 @@ struct TRegisterModel {
   using TCounters = std::array<TCounter, 4>;  // by operation type
 
   // Carries out one command and gives the answer; both are UTF-8.
-  std::string Execute(std::string_view command);
+  std::string Execute(std::string_view text);
 
   std::string Firmware = "1.2.10";
   int Registrations = 1;

@@ -83,7 +83,12 @@ TValue ReadRecord(const TRecord& record, bool asUtf16) {
       const auto* units = static_cast<const char16_t*>(memory);
       if (units[length] != 0) throw std::logic_error("a text does not end where its length says");
       const std::u16string_view text(units, length);
-      return asUtf16 ? TValue(std::u16string(text)) : TValue(ToUtf8(text));
+      try {
+        if (!asUtf16) return ToUtf8(text);
+      } catch (const utf8::invalid_utf16&) {
+        // It has no UTF-8 form.
+      }
+      return std::u16string(text);
     }
     default: return TBareType{record.Type};
   }
@@ -218,7 +223,7 @@ std::string TAddIn::Take(char16_t* text) {
 }
 
 TRecord TAddIn::ToRecord(const TValue& value) {
-  TRecord record;
+  TRecord record{};
   std::memset(&record, Litter, sizeof record);
   std::visit(TRecordWriter{Memory, record}, value);
   return record;
