@@ -31,6 +31,7 @@ void SetXmlAttribute(TXmlNode& node, std::string_view name, const TVariant& valu
 }
 
 void SetXmlAttributes(TXmlNode& node, std::initializer_list<TNamedValue> attributes) {
+  node.Attributes.reserve(node.Attributes.size() + attributes.size());
   for (const auto& [name, value] : attributes) SetXmlAttribute(node, name, value);
 }
 

@@ -113,7 +113,9 @@ BENCHMARK(ReceiptAgainstFloor)
     ->Arg(100)
     ->Arg(5000)
     ->UseManualTime()
-    ->MinTime(5)
+    ->MinTime(4)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly()
     ->Unit(benchmark::kMillisecond);
 
 struct TFootprint {

@@ -34,20 +34,15 @@ std::string RemoveSpaceBetweenTags(std::string_view text) {
   return result.append(text);
 }
 
-// An apostrophe within a value is escaped, or it would now end that value.
-std::string QuoteWithApostrophes(std::string_view text) {
+std::string EscapeApostrophesInValues(std::string text) {
+  if (text.find('\'') == npos) return text;
   std::string result;
-  result.reserve(text.size());
   bool inTag = false;
   bool inValue = false;
   for (const char c : text) {
     if (!inValue && (c == '<' || c == '>')) inTag = c == '<';
     if (inTag && c == '"') inValue = !inValue;
-    if (inValue && c == '\'') {
-      result += "&apos;";
-    } else {
-      result += c == '"' ? '\'' : c;
-    }
+    result += inValue && c == '\'' ? "&apos;" : std::string_view(&c, 1);
   }
   return result;
 }
@@ -61,7 +56,11 @@ std::string CommandText(TXmlNode command) {
 }
 
 std::string NormalizeCommandText(std::string_view text) {
-  return QuoteWithApostrophes(StripLineBreaks(RemoveSpaceBetweenTags(RemoveDeclarations(text))));
+  std::string line = StripLineBreaks(RemoveSpaceBetweenTags(RemoveDeclarations(text)));
+  // Left as it is, an apostrophe would end the value that apostrophes are about to enclose.
+  line = EscapeApostrophesInValues(std::move(line));
+  std::ranges::replace(line, '"', '\'');
+  return line;
 }
 
 TXmlDocument CompactXmlDocument(const TXmlDocument& document) {

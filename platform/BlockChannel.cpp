@@ -65,7 +65,7 @@ bool TBlockChannel::ReadSome(TDeadline deadline) {
   while (const short events = WaitForEvents(Descriptor(), POLLIN | POLLRDHUP, deadline)) {
     const ssize_t received = read(Descriptor(), piece.data(), piece.size());
     if (received >= 0) {
-      // A peer's close mostly comes with its last bytes. Seeing it here spares two calls a connection.
+      // A peer's close often comes with its last bytes. Seeing it here spares two calls a connection.
       FInputEnded = (events & POLLRDHUP) != 0 && received < std::ssize(piece);
       FInput.append(piece.data(), static_cast<std::size_t>(received));
       return received > 0;

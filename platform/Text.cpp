@@ -53,7 +53,7 @@ std::string ReplaceAll(std::string_view text, char from, std::string_view to) {
 }
 
 std::string StripLineBreaks(std::string text) {
-  std::erase_if(text, IsLineBreak);
+  std::erase_if(text, [](char c) { return IsLineBreak(c); });
   return text;
 }
 

@@ -10,6 +10,10 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
+bool IsAscii(char c) {
+  return static_cast<unsigned char>(c) < 0x80;
+}
+
 bool StartsCharacter(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
@@ -22,19 +26,29 @@ bool IsTrailSurrogate(char32_t c) {
   return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-std::u16string ValidUtf8ToUtf16(std::string_view text) {
-  std::u16string result(text.size(), u'\0');
-  result.erase(utf8::unchecked::utf8to16(text.begin(), text.end(), result.begin()), result.end());
-  return result;
-}
-
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text) {
-  if (utf8::is_valid(text.begin(), text.end())) return ValidUtf8ToUtf16(text);
-  std::string mended;
-  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(mended), Replacement);
-  return ValidUtf8ToUtf16(mended);
+  std::u16string result(text.size(), u'\0');
+  auto end = result.begin();
+  // Most of what passes here is markup, which needs no decoding.
+  while (!text.empty()) {
+    if (IsAscii(text.front())) {
+      *end++ = static_cast<char16_t>(text.front());
+      text.remove_prefix(1);
+      continue;
+    }
+    const std::string_view run(text.begin(), std::ranges::find_if(text, IsAscii));
+    if (utf8::is_valid(run)) {
+      end = utf8::unchecked::utf8to16(run.begin(), run.end(), end);
+    } else {
+      const std::string mended = utf8::replace_invalid(run, Replacement);
+      end = utf8::unchecked::utf8to16(mended.begin(), mended.end(), end);
+    }
+    text.remove_prefix(run.size());
+  }
+  result.erase(end, result.end());
+  return result;
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {

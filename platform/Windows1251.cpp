@@ -26,17 +26,18 @@ constexpr std::array<char16_t, FirstLetter - FirstSign> Signs = {
 }  // namespace
 
 std::string Utf8ToWindows1251(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
+  std::string result(text.size(), '\0');
+  auto end = result.begin();
   for (const char16_t c : Utf8ToUtf16(text)) {
     if (c < FirstSign) {
-      result += static_cast<char>(c);
+      *end++ = static_cast<char>(c);
     } else if (c >= u'А' && c <= u'я') {
-      result += static_cast<char>(FirstLetter + c - u'А');
+      *end++ = static_cast<char>(FirstLetter + c - u'А');
     } else if (const auto* sign = std::ranges::find(Signs, c); sign != Signs.end() && c != Unassigned) {
-      result += static_cast<char>(FirstSign + (sign - Signs.begin()));
+      *end++ = static_cast<char>(FirstSign + (sign - Signs.begin()));
     }
   }
+  result.erase(end, result.end());
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include <expat.h>
@@ -13,11 +14,20 @@
 namespace kestu {
 namespace {
 
-// Expat allows only names within the basic plane, where UTF-8 and UTF-16 sort alike.
-bool ComesFirst(const TXmlAttribute& a, const TXmlAttribute& b) {
-  const std::size_t lengthA = Utf8Length(a.Name);
-  const std::size_t lengthB = Utf8Length(b.Name);
-  return lengthA != lengthB ? lengthA < lengthB : a.Name < b.Name;
+// By the length of the name, then by the name. Expat allows only names within the basic plane, where
+// UTF-8 and UTF-16 sort alike.
+std::vector<TXmlAttribute> SortedAttributes(const char** namesAndValues, std::size_t count) {
+  std::vector<std::tuple<std::size_t, std::string_view, const char*>> order;
+  order.reserve(count);
+  for (const char** pair = namesAndValues; *pair != nullptr; pair += 2) {
+    order.emplace_back(Utf8Length(pair[0]), pair[0], pair[1]);
+  }
+  std::sort(order.begin(), order.end());
+
+  std::vector<TXmlAttribute> attributes;
+  attributes.reserve(count);
+  for (const auto& [length, name, value] : order) attributes.push_back({std::string(name), value});
+  return attributes;
 }
 
 class TXmlReader {
@@ -72,11 +82,8 @@ class TXmlReader {
     EndText(/*besideElement=*/true);
     TXmlNodeList& siblings = FOpen.empty() ? FDocument.ChildNodes : FOpen.back()->ChildNodes;
     TXmlNode& element = siblings.emplace_back(TXmlNode::Element(name));
-    element.Attributes.reserve(static_cast<std::size_t>(XML_GetSpecifiedAttributeCount(FParser.get()) / 2));
-    for (; *attributes != nullptr; attributes += 2) {
-      element.Attributes.push_back({attributes[0], attributes[1]});
-    }
-    std::ranges::sort(element.Attributes, ComesFirst);
+    const auto count = static_cast<std::size_t>(XML_GetSpecifiedAttributeCount(FParser.get()) / 2);
+    element.Attributes = SortedAttributes(attributes, count);
     FOpen.push_back(&element);
   }
 

@@ -56,7 +56,10 @@ void WriteNode(std::string& out, const TXmlNode& node, std::size_t depth, bool w
 }  // namespace
 
 std::string WriteXml(const TXmlDocument& document) {
-  std::string out = "<?xml version=\"";
+  constexpr std::size_t TypicalSize = 512;
+  std::string out;
+  out.reserve(TypicalSize);
+  out += "<?xml version=\"";
   out.append(document.Version.empty() ? "1.0" : document.Version).append(R"(" encoding="utf-8"?>)");
   for (const TXmlNode& node : document.ChildNodes) WriteNode(out, node, 0, /*withinText=*/false);
   out += '\n';
