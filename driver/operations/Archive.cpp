@@ -26,15 +26,16 @@ std::string TDriver::ReadArchiveDocument(std::string_view number) {
       Execute(fmt::format("<GET DOC='X:{}'/>", EscapeAttributeValue(number))), ArchiveErrorMessage);
   std::string offset = place.Text("OFFSET");
   std::int32_t remaining = place.Integer("LENGTH", -1);
+  if (remaining > MaxDocumentSize) throw Exception(ProtocolErrorMessage);
 
   std::string bytes;
   // At least once, even for a length that is missing or not positive.
   do {
-    if (std::ssize(bytes) + remaining > MaxDocumentSize) throw Exception(ProtocolErrorMessage);
     const std::int32_t size = std::min(remaining, PieceSize);
     remaining -= size;
     const std::string read = CommandText(NewXmlElement("READ", {{"LENGTH", size}, {"OFFSET", offset}}));
     bytes += HexToStr(CheckAnswer(Execute(read), ArchiveErrorMessage).Content());
+    if (std::ssize(bytes) > MaxDocumentSize) throw Exception(ProtocolErrorMessage);
     offset = AddHex(offset, PieceSizeInHex);
   } while (remaining != 0);
   return bytes;

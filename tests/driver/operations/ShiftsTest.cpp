@@ -133,6 +133,9 @@ TEST_F(Shifts, TheDocumentIsReadFromTheArchiveInPieces) {
   Ecr.AnswerWith("<READ", "<OK>" + std::string(1 << 20, '0') + "</OK>");
   EXPECT_EQ(Fail("OpenShift", {Input(), ""}), "Ошибка протокола обмена")
       << "pieces far longer than asked for";
+  Ecr.AnswerWith("<GET DOC='X", "<OK OFFSET='0' LENGTH='1'/>");
+  Ecr.AnswerWith("<READ", "<OK>" + std::string(3 << 20, '0') + "</OK>");
+  EXPECT_EQ(Fail("OpenShift", {Input(), ""}), "Ошибка протокола обмена") << "the last piece counts too";
   Ecr.Behave();
 
   for (const char* document : {"<DocXML/>", "<Doc><T1012>15.01.24 09:05</T1012></Doc>"}) {
