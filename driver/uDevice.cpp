@@ -115,8 +115,9 @@ std::string TDevice::Receive(Milliseconds timeout) {
 
 void TDevice::WriteLog(std::string_view direction, std::string_view bytes, bool isError) const {
   const TMsgType type = isError ? mtError : mtDebug;
-  if (ExtLog && Log::Accepts(type))
+  if (ExtLog && Log::Accepts(type)) {
     Log::Write("TDevice", std::string(direction) + Windows1251ToUtf8(bytes), type);
+  }
 }
 
 std::uint8_t XorLrc(std::string_view bytes) {

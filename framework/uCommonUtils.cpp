@@ -26,8 +26,9 @@ std::int64_t VarToInt64Def(const TVariant& value, std::int64_t fallback) {
 
 double VarToFloatDef(const TVariant& value, double fallback) {
   if (value.IsEmptyOrNull()) return fallback;
-  if (value.IsText() || value.Is<TDateTime>())
+  if (value.IsText() || value.Is<TDateTime>()) {
     return ParseFloat(VarToStrNormalized(value)).value_or(fallback);
+  }
   return value.TryAsFloat().value_or(fallback);
 }
 

@@ -55,8 +55,9 @@ bool TBlockSocket::Connect(const std::string& host, int port, Milliseconds timeo
   hints.ai_flags = AI_NUMERICSERV;
   hints.ai_socktype = FType;
   addrinfo* first = nullptr;
-  if (getaddrinfo(host.c_str(), fmt::format_int(port).c_str(), &hints, &first) != 0)
+  if (getaddrinfo(host.c_str(), fmt::format_int(port).c_str(), &hints, &first) != 0) {
     return Fail(HostNotFound);
+  }
   const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(first, freeaddrinfo);
 
   for (const addrinfo* address = first; address != nullptr; address = address->ai_next) {

@@ -7,6 +7,7 @@
 #include "driver/Dates.h"
 #include "driver/ElementReader.h"
 #include "driver/Records.h"
+#include "driver/Tags.h"
 
 namespace kestu {
 

@@ -123,8 +123,9 @@ std::string ConfirmedCodeCommand(const TDeviceDriver& instance, const std::strin
   const auto requested = instance.KMResults.find(Base64ToHex(markingCode));
   if (requested == instance.KMResults.end()) throw Exception("Код маркировки не был проверен " + markingCode);
   const TKMResult& result = requested->second;
-  if (!result.Confirmed)
+  if (!result.Confirmed) {
     throw Exception("Код маркировки не был подтвержден на этапе проверки " + markingCode);
+  }
   return fmt::format("<DO Mark='SET' ST='{}'><KM>{}</KM></DO>", result.PlannedStatus, result.MarkingCode);
 }
 
@@ -158,8 +159,9 @@ void TDriver::AddFiscalPosition(TOperationType operationType, const TElementRead
   Execute(CommandText(std::move(item)));
 
   const TCurrency discount = position.Amount("DiscountAmount");
-  if (!groupingPositions && discount.TenThousandths != 0)
+  if (!groupingPositions && discount.TenThousandths != 0) {
     Execute(DiscountCommand(discount, instance.LineLength));
+  }
 }
 
 }  // namespace kestu

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "driver/CommandText.h"
+#include "driver/Tags.h"
 #include "driver/TextLine.h"
 #include "driver/uDriver.h"
 #include "platform/Base64.h"

@@ -7,6 +7,7 @@
 #include "driver/FirmwareVersion.h"
 #include "driver/Hex.h"
 #include "driver/Money.h"
+#include "driver/Tags.h"
 #include "driver/TextLine.h"
 #include "tests/support/Testing.h"
 
@@ -16,10 +17,12 @@ namespace {
 using standin::FailureOf;
 
 TEST(Firmware, VersionsCompareAsNumbers) {
-  for (const char* version : {"1.2.10", "1.3", "1.2.10.5", "2"})
+  for (const char* version : {"1.2.10", "1.3", "1.2.10.5", "2"}) {
     EXPECT_NO_THROW(CheckMinVersion(version, "1.2.10"));
-  for (const char* version : {"1.2.9", "1..30", "0.9.99", "v2", ""})
+  }
+  for (const char* version : {"1.2.9", "1..30", "0.9.99", "v2", ""}) {
     EXPECT_ANY_THROW(CheckMinVersion(version, "1.2.10"));
+  }
 }
 
 TEST(CommandText, IsOneLineInApostrophes) {
@@ -43,8 +46,9 @@ TEST(CommandText, NormalisesAsTheFourPatternsDo) {
     std::string text;
     for (int i = 0; i < 12; ++i) text += pieces[random() % pieces.size()];
     std::string expected = text;
-    for (const auto& [pattern, replacement] : patterns)
+    for (const auto& [pattern, replacement] : patterns) {
       expected = std::regex_replace(expected, pattern, replacement);
+    }
     ASSERT_EQ(NormalizeCommandText(text), expected) << text;
   }
   EXPECT_EQ(NormalizeCommandText("<a>" + std::string(1'000'000, ' ') + "</a>"), "<a></a>");
@@ -84,8 +88,9 @@ TEST(TextLine, IsJustifiedByCharacters) {
 TEST(Money, RoundsHalfToEven) {
   const std::pair<std::int64_t, std::int64_t> cases[] = {
       {12345, 123}, {12350, 124}, {12450, 124}, {12451, 125}, {50, 0}, {-12350, -124}, {150, 2}, {-10, 0}};
-  for (const auto& [count, hundredths] : cases)
+  for (const auto& [count, hundredths] : cases) {
     EXPECT_EQ(ToHundredths(TCurrency{count}), hundredths) << count;
+  }
 }
 
 TEST(Money, IsPrintedWithTwoDecimalsAndThirteenDigits) {

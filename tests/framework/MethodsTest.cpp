@@ -272,8 +272,9 @@ TEST_F(Framework, TheFirstBadParameterInReadingOrderIsReported) {
       {"GetCurrentStatus", {"1", "", "as passed"}, "In 'stream:'"},
       {"RequestKM", {"1", "<Fail/>", "as passed"}, "сбой операции"},
   };
-  for (const auto& [method, params, message] : cases)
+  for (const auto& [method, params, message] : cases) {
     EXPECT_THAT(ErrorOf(method, params), StartsWith(message));
+  }
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ TEST(Numbers, AmountsAreReadDigitByDigit) {
 TEST(Numbers, NothingBeyondTheRangeConverts) {
   EXPECT_EQ(ParseInt32("-2147483648"), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(ParseInt32("+5"), 5);
-  for (const char* text : {"2147483648", "4294967297", "+-5", "1.0", ""})
+  for (const char* text : {"2147483648", "4294967297", "+-5", "1.0", ""}) {
     EXPECT_FALSE(ParseInt32(text)) << text;
+  }
   for (const char* text : {"nan", "-inf", "infinity", "1e999", "1,5"}) EXPECT_FALSE(ParseFloat(text)) << text;
 }
 

@@ -18,8 +18,9 @@ TEST(Variant, ConvertsToInteger) {
 TEST(Variant, ConvertsToBoolean) {
   for (const TVariant& value : VarArrayData{"tRUE", "-1", 0.5}) EXPECT_EQ(value.TryAsBoolean(), true);
   for (const TVariant& value : VarArrayData{"FALSE", "0", 0, {}}) EXPECT_EQ(value.TryAsBoolean(), false);
-  for (const TVariant& value : VarArrayData{"yes", "", "inf", TNull()})
+  for (const TVariant& value : VarArrayData{"yes", "", "inf", TNull()}) {
     EXPECT_EQ(value.TryAsBoolean(), std::nullopt);
+  }
 }
 
 TEST(Variant, ANumberBecomesTheAmountThatWasWritten) {

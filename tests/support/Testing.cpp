@@ -39,8 +39,9 @@ void WriteFile(const fs::path& file, const std::string& text) {
 
 TTexts FileNames(const fs::path& folder) {
   TTexts names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     names.push_back(entry.path().filename());
+  }
   std::ranges::sort(names);
   return names;
 }
