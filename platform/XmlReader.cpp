@@ -14,6 +14,15 @@
 namespace kestu {
 namespace {
 
+// Expat 2.9 deprecates the two that older releases have.
+#if XML_MAJOR_VERSION * 100 + XML_MINOR_VERSION >= 209
+constexpr auto CurrentLine = XML_GetCurrentLineNumber64;
+constexpr auto CurrentColumn = XML_GetCurrentColumnNumber64;
+#else
+constexpr auto CurrentLine = XML_GetCurrentLineNumber;
+constexpr auto CurrentColumn = XML_GetCurrentColumnNumber;
+#endif
+
 // By the length of the name, then by the name. Expat allows only names within the basic plane, where
 // UTF-8 and UTF-16 sort alike.
 std::vector<TXmlAttribute> SortedAttributes(const char** namesAndValues, std::size_t count) {
@@ -64,9 +73,8 @@ class TXmlReader {
   }
 
   [[noreturn]] void Fail(std::string_view reason) const {
-    throw EXmlReadError(fmt::format("In '{}' (line {} pos {}): {}", FSource,
-                                    XML_GetCurrentLineNumber(FParser.get()),
-                                    XML_GetCurrentColumnNumber(FParser.get()) + 1, reason));
+    throw EXmlReadError(fmt::format("In '{}' (line {} pos {}): {}", FSource, CurrentLine(FParser.get()),
+                                    CurrentColumn(FParser.get()) + 1, reason));
   }
 
   void OnDeclaration(const char* version, const char* /*encoding*/, int /*standalone*/) {
