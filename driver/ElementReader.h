@@ -48,6 +48,11 @@ class TElementReader {
   }
   bool Boolean(std::string_view name, bool fallback) const { return VarToBoolDef(Attribute(name), fallback); }
 
+  // For the figures of a fiscal document, where a fallback must not stand in for what was meant. Only one
+  // that is absent or blank gives it; one that does not convert throws.
+  double StrictFloat(std::string_view name, double fallback) const;
+  TCurrency StrictAmount(std::string_view name, TCurrency fallback = {}) const;
+
  private:
   TVariant Attribute(std::string_view name) const { return GetXmlAttribute(FElement, name); }
 

@@ -85,17 +85,32 @@ void SetIfGiven(TXmlNode& item, std::string_view tag, const std::string& text) {
   if (!text.empty()) SetXmlAttribute(item, tag, text);
 }
 
-TXmlNode ItemElement(const TElementReader& position, std::int32_t taxNumber, std::int32_t excise) {
+// Read before anything of the position is sent, since any of them may be refused.
+struct TFigures {
+  double Quantity;
+  std::int64_t Price;
+  std::int64_t Total;
+  std::int32_t Excise;
+};
+
+TFigures ReadFigures(const TElementReader& position) {
+  return {.Quantity = position.StrictFloat("Quantity", 0),
+          .Price = ToHundredths(position.StrictAmount("PriceWithDiscount")),
+          .Total = ToHundredths(position.StrictAmount("AmountWithDiscount")),
+          .Excise = ToHundredths32(position.StrictAmount("ExciseAmount"))};
+}
+
+TXmlNode ItemElement(const TElementReader& position, std::int32_t taxNumber, const TFigures& figures) {
   TXmlNode item = NewXmlElement("ADD", {
-                                           {"ITEM", position.Float("Quantity", 0)},
+                                           {"ITEM", figures.Quantity},
                                            {"TAX", taxNumber},
                                            {"UNIT", position.Integer("MeasureOfQuantity", 0)},
-                                           {"PRICE", ToHundredths(position.Amount("PriceWithDiscount"))},
-                                           {"TOTAL", ToHundredths(position.Amount("AmountWithDiscount"))},
+                                           {"PRICE", figures.Price},
+                                           {"TOTAL", figures.Total},
                                            {"TYPE", position.Integer("CalculationSubject", -1)},
                                            {"MODE", position.Integer("PaymentMethod", 0)},
                                        });
-  if (excise > 0) SetXmlAttribute(item, "T1229", excise);
+  if (figures.Excise > 0) SetXmlAttribute(item, "T1229", figures.Excise);
   SetIfGiven(item, "T1230", position.Text("CountryOfOrigin"));
   SetIfGiven(item, "T1231", position.Text("CustomsDeclaration"));
 
@@ -143,7 +158,7 @@ void TDriver::AddFiscalPosition(TOperationType operationType, const TElementRead
   if (taxNumber == 0) {
     throw EquException(s_err_fr_taxvalueoutofrange, GetErrorDescription(s_err_fr_taxvalueoutofrange), "");
   }
-  const std::int32_t excise = ToHundredths32(position.Amount("ExciseAmount"));
+  const TFigures figures = ReadFigures(position);
 
   const std::string markingCode = position.Text("MarkingCode");
   const bool marked = !DecodeBase64(markingCode).empty();
@@ -154,7 +169,7 @@ void TDriver::AddFiscalPosition(TOperationType operationType, const TElementRead
     Execute(ConfirmedCodeCommand(instance, markingCode));
   }
 
-  TXmlNode item = ItemElement(position, taxNumber, excise);
+  TXmlNode item = ItemElement(position, taxNumber, figures);
   if (!catering) AddProductCode(item, position.Child("GoodCodeData"));
   Execute(CommandText(std::move(item)));
 

@@ -71,7 +71,7 @@ std::vector<TElectronicPaymentInfo> ReadElectronicPayments(const TElementReader&
   for (const TXmlNode& node : list.Children()) {
     if (!SameAsciiText(node.Name, "ElectronicPayment")) continue;
     const TElementReader payment(node);
-    payments.push_back({.Amount = payment.Amount("Amount", TCurrency::Whole(NotGiven)),
+    payments.push_back({.Amount = payment.StrictAmount("Amount", TCurrency::Whole(NotGiven)),
                         .PaymentMethod = payment.Integer("PaymentMethod", NotGiven),
                         .Identifiers = payment.Text("Identifiers"),
                         .AdditionalInformation = payment.Text("AdditionalInformation")});
@@ -132,7 +132,7 @@ void SendAdditionalData(TDevice& link, const TReceipt& receipt) {
 // Returns the answer.
 std::string SendPayments(TDevice& link, const TElementReader& payments,
                          const std::vector<TElectronicPaymentInfo>& electronic) {
-  const auto sum = [&payments](std::string_view name) { return ToHundredths32(payments.Amount(name)); };
+  const auto sum = [&payments](std::string_view name) { return ToHundredths32(payments.StrictAmount(name)); };
   TXmlNode command = NewXmlElement("DO", {
                                              {"CHECK", "PAY"},
                                              {"PA", sum("Cash")},
@@ -203,9 +203,9 @@ void TDriver::ProcessCheck(bool electronically, const TXmlDocument& input, TXmlD
   ReportReceipt(output, closing, GetShiftInfo(), instance.RegData);
   if (!electronically) PrintLastDocument();
 
-  // A correction that got no number and was still open has just been cancelled, not registered.
+  // A receipt that got no number and was still open has just been cancelled, not registered.
   const bool cancelled = ClearMarkingCodes() == TOpenDocument::Cancelled;
-  if (isCorrection && cancelled && closing.Text("FD").empty()) throw Exception(BadAnswerMessage);
+  if (cancelled && closing.Text("FD").empty()) throw Exception(BadAnswerMessage);
 }
 
 void TDriver::ProcessCorrectionCheck(bool electronically, const TXmlDocument& input, TXmlDocument& output) {

@@ -33,7 +33,7 @@ TEST_F(Positions, APositionWithEverything) {
 TEST_F(Positions, WhatIsEmptyIsLeftOut) {
   EXPECT_THAT(
       Sell(
-          Position("ExciseAmount='-1' Quantity='nan'",
+          Position("ExciseAmount='-1' Quantity=' ' PriceWithDiscount='' DiscountAmount='1 200'",
                    "<AgentData/><GoodCodeData EAN8=''/><FractionalQuantity Numerator='1' Denominator='0'/>") +
           Position("", "<VendorData VendorINN='71'/><IndustryAttribute IdentifierFOIV='030'/>")),
       ElementsAre(Item(), Item("<T1226>71</T1226><T1260><T1262>030</T1262></T1260>")));
@@ -90,7 +90,14 @@ TEST_F(Positions, ABadPositionEndsTheReceiptBeforeItsItem) {
   const std::pair<std::string, std::string> cases[] = {
       {"<FiscalString VATRate='18'/>", "Налоговая группа вне допустимого диапазона"},
       {"<FiscalString/>", "Налоговая группа вне допустимого диапазона"},
+      {"<FiscalString VATRate='18' Quantity='x'/>", "Налоговая группа вне допустимого диапазона"},
       {Position("ExciseAmount='21474836.48'"), BadParameters},
+      {Position("ExciseAmount='1 200,50'"), BadParameters},
+      {Position("Quantity='nan'"), BadParameters},
+      {Position("PriceWithDiscount='1\u00A0200,50'"), BadParameters},
+      {Position("AmountWithDiscount='1 200,50' MarkingCode='MQ'",
+                "<GoodCodeData ITF14='MQ'/><IndustryAttribute AttributeValue='mode=horeca'/>"),
+       BadParameters},
       {Position("", "<IndustryAttribute DocumentDate='2023-11-21'/>"), "Некорректный формат переданной даты"},
   };
   for (const auto& [position, message] : cases) {

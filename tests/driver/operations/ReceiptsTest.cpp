@@ -136,6 +136,35 @@ TEST_F(Receipts, ACorrectionThatItsCleanUpCancelsIsNotReportedAsDone) {
                    "DocumentOutputParameters"));
 }
 
+TEST_F(Receipts, ASaleThatItsCleanUpCancelsIsNotReportedAsDone) {
+  Ecr.AnswerWith("<DO CHECK='END'", "<OK/>");
+  Ecr.AnswerWith("<DO CHECK='CLOSE'", "<OK/>");
+  EXPECT_EQ(Fail("ProcessCheck", {true, Package("OperationType='1'"), ""}), BadAnswer);
+  EXPECT_THAT(Sent, testing::Contains("<DO CHECK='CANCEL'/>"));
+}
+
+TEST_F(Receipts, AnUnreadablePaymentIsRefusedAndABlankOneKeepsItsDefault) {
+  const auto params = [](std::string_view sums, std::string_view amount) {
+    const std::string payments = fmt::format(
+        "<Payments {}/><ElectronicPaymentInfo><ElectronicPayment Amount='{}'/></ElectronicPaymentInfo>", sums,
+        amount);
+    return TValues{true, Package("OperationType='1'", "", payments), ""};
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"Cash='1 200,50'", "1"},       {"ElectronicPayment='1\u00A0200,50'", "1"},
+      {"PrePayment='1,200.50'", "1"}, {"PostPayment='5 руб.'", "1"},
+      {"Barter='1e20'", "1"},         {"", "1 200,50"},
+  };
+  for (const auto& [sums, amount] : cases) {
+    EXPECT_EQ(Fail("ProcessCheck", params(sums, amount)), BadParameters) << sums;
+    EXPECT_EQ(Sent.back(), "<DO CHECK='BEGIN'/>");
+  }
+
+  Succeed("ProcessCheck", params("Cash='' Barter=' '", " "));
+  EXPECT_THAT(Sent, testing::Contains("<DO CHECK='PAY' PA='0' PB='0' PC='0' PD='0' PE='0'>"
+                                      "<BPAYS><BPAY ID='-1' SUM='-100'/></BPAYS></DO>"));
+}
+
 TEST_F(Receipts, ABadPackageFailsAfterTheLineLengthQuery) {
   const std::string badStructure = "Некорректные входные данные XML структуры";
   const std::pair<std::string, std::string> cases[] = {
