@@ -1,7 +1,5 @@
 #include "driver/uDevice.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "addin/Common.Log.h"
@@ -31,13 +29,10 @@ std::string_view WithoutTrailingEtb(std::string_view frame) {
   return frame.ends_with(ETB) ? frame.substr(0, frame.size() - 1) : frame;
 }
 
-// Spares the parser the successful answers, most of which nobody reads. A refusal that broke off within
-// its first few bytes must reach the parser too, or it would pass for a success.
-bool MayBeRefusal(std::string_view answer) {
-  constexpr std::string_view Opening = "<error";
-  if (ContainsAsciiText(answer, Opening)) return true;
-  const std::string_view tail = answer.substr(std::min(answer.rfind('<'), answer.size()));
-  return !tail.empty() && SameAsciiText(tail, Opening.substr(0, tail.size()));
+// Spares the parser the successful answers, most of which nobody reads. One that is cut short counts too,
+// since the register has done the work.
+bool IsPlainSuccess(std::string_view answer) {
+  return ContainsAsciiText(answer, "<ok") && !ContainsAsciiText(answer, "<error");
 }
 
 std::string RefusalDetails(const TElementReader& error) {
@@ -55,7 +50,7 @@ std::string RefusalDetails(const TElementReader& error) {
 }
 
 void ThrowIfRefused(std::string_view answer) {
-  if (!MayBeRefusal(answer)) return;
+  if (IsPlainSuccess(answer)) return;
   const auto error = TElementReader::Parse(answer, "ERROR");
   const std::int32_t number = error.Integer("No", -1);
   if (number <= 0) return;
@@ -93,18 +88,20 @@ void TDevice::Execute(std::string_view command, Milliseconds timeout) {
 void TDevice::Send(std::string_view command) {
   const std::string bytes = Utf8ToWindows1251(command);
   std::string_view rest = bytes;
+  const auto isFirst = [&] { return rest.size() == bytes.size(); };
   if (rest.size() > MaxBlockSize) {
     // The register buffers a long command until a piece arrives without ETB.
     for (; rest.size() > PieceSize; rest.remove_prefix(PieceSize)) {
-      SendPiece(std::string(rest.substr(0, PieceSize)) + ETB);
+      SendPiece(std::string(rest.substr(0, PieceSize)) + ETB, isFirst());
     }
   }
-  SendPiece(rest);
+  SendPiece(rest, isFirst());
 }
 
-void TDevice::SendPiece(std::string_view piece) {
+void TDevice::SendPiece(std::string_view piece, bool isFirst) {
   WriteLog(">> ", piece, /*isError=*/false);
-  Port.WriteString(piece);
+  if (isFirst) return Port.WriteString(piece);
+  Port.WriteMore(piece);
 }
 
 std::string TDevice::Receive(Milliseconds timeout) {

@@ -21,7 +21,7 @@ class TDevice {
   void Close();
 
   // Sends one command, over a fresh connection unless the port is serial, and keeps the register's reply
-  // in Answer. Throws when the link fails or the register refuses the command.
+  // in Answer. Throws when the link fails, the register refuses the command or the reply is no answer.
   void Execute(std::string_view command, Milliseconds timeout = DefaultTimeout);
 
   // What an error number of the register means.
@@ -32,7 +32,7 @@ class TDevice {
 
  private:
   void Send(std::string_view command);
-  void SendPiece(std::string_view piece);
+  void SendPiece(std::string_view piece, bool isFirst);
   std::string Receive(Milliseconds timeout);
   void WriteLog(std::string_view direction, std::string_view bytes, bool isError) const;
 

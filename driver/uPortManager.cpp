@@ -63,6 +63,11 @@ void TPortManager::WriteBytes(const TBytes& bytes) {
   Comm->WriteBytes(bytes);
 }
 
+void TPortManager::WriteMore(std::string_view bytes) {
+  if (Socket) return Socket->WriteMore(bytes);
+  Comm->WriteString(bytes);
+}
+
 std::string TPortManager::ReadString(int count, Milliseconds timeout) {
   if (count <= 0) return Socket ? Socket->ReadAll(timeout) : Comm->ReadAll(DefaultTimeout);
   const auto size = static_cast<std::size_t>(count);

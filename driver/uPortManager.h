@@ -35,6 +35,8 @@ class TPortManager {
   // A serial port is purged first.
   void WriteString(std::string_view bytes);
   void WriteBytes(const TBytes& bytes);
+  // Continues a write. Neither reconnects nor purges, which would lose what went before.
+  void WriteMore(std::string_view bytes);
 
   // A serial port keeps to its own time-out.
   std::string ReadString(int count, Milliseconds timeout);

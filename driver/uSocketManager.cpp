@@ -53,6 +53,11 @@ void TSocketManager::WriteBytes(const TBytes& bytes) {
   WriteString(BytesToRawString(bytes, bytes.size()));
 }
 
+void TSocketManager::WriteMore(std::string_view bytes) {
+  CheckConnection();
+  if (!Sock->SendBuffer(bytes, Timeout)) throw Exception(ErrorText());
+}
+
 std::string TSocketManager::ReadAll(Milliseconds timeout) {
   CheckConnection();
   std::string answer;

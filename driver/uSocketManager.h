@@ -30,6 +30,8 @@ class TSocketManager {
   // Sends everything, in up to five attempts with a reconnect between them.
   void WriteString(std::string_view bytes);
   void WriteBytes(const TBytes& bytes);
+  // Sends everything, in one attempt over the present connection.
+  void WriteMore(std::string_view bytes);
 
   // All that comes until the peer closes or stays silent for the time-out.
   std::string ReadAll(Milliseconds timeout);

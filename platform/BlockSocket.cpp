@@ -3,12 +3,14 @@
 #include <netdb.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
 #include <fmt/format.h>
 
 #include "platform/Exception.h"
+#include "platform/Text.h"
 
 namespace kestu {
 namespace {
@@ -29,6 +31,19 @@ std::string Reason(int error) {
     case EHOSTUNREACH: return "адрес недоступен";
     default: return SystemErrorText(error);
   }
+}
+
+// The resolver reads a group with a leading zero as octal, and would take 127.0.0.010 for 127.0.0.8.
+std::string WithoutLeadingZeros(const std::string& host) {
+  const bool fourGroups = std::ranges::count(host, '.') == 3 &&
+                          std::ranges::all_of(host, [](char c) { return IsDigit(c) || c == '.'; });
+  if (!fourGroups) return host;
+  std::string address;
+  for (const char c : host) {
+    if (IsDigit(c) && (address == "0" || address.ends_with(".0"))) address.pop_back();
+    address += c;
+  }
+  return address;
 }
 
 // The outcome, as an errno value, of a connect that is under way.
@@ -55,7 +70,7 @@ bool TBlockSocket::Connect(const std::string& host, int port, Milliseconds timeo
   hints.ai_flags = AI_NUMERICSERV;
   hints.ai_socktype = FType;
   addrinfo* first = nullptr;
-  if (getaddrinfo(host.c_str(), fmt::format_int(port).c_str(), &hints, &first) != 0) {
+  if (getaddrinfo(WithoutLeadingZeros(host).c_str(), fmt::format_int(port).c_str(), &hints, &first) != 0) {
     return Fail(HostNotFound);
   }
   const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(first, freeaddrinfo);

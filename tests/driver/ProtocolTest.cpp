@@ -51,7 +51,7 @@ TEST_F(Protocol, OnlyAnErrorWithAPositiveNumberFails) {
       "Ошибка ФН: имеется незакрытый документ.Некорректный тэг 1008.Ошибка ФН: 2."
       "Некорректный идентификатор параметра команды: Я.");
   for (const char* answer : {"<ERROR No='0' TAG='1'/>", "<ERROR/>", "<ERROR No='x'/>", "<error No='21'/>",
-                             "<OK><ERROR No='21'/></OK>", "<OK A='not parsed"}) {
+                             "<OK><ERROR No='21'/></OK>", "<OK A='not parsed", "<ok><", "<NO/>"}) {
     EXPECT_EQ(FailureFor(answer), "no failure") << answer;
   }
 }
@@ -61,6 +61,12 @@ TEST_F(Protocol, ARefusalThatBreaksOffAnywhereIsNoSuccess) {
   const std::string refusal = "<ERROR No='21'/>";
   for (std::size_t length = 1; length < refusal.size(); ++length) {
     EXPECT_THAT(FailureFor(refusal.substr(0, length)), testing::StartsWith("In 'stream:'")) << length;
+  }
+}
+
+TEST_F(Protocol, WhatIsNoAnswerAtAllIsNoSuccess) {
+  for (const char* answer : {"\x17", "\r\n", "<O", "HTTP/1.1 400 Bad Request\r\n\r\n<html></html>"}) {
+    EXPECT_THAT(FailureFor(answer), testing::StartsWith("In 'stream:'")) << answer;
   }
 }
 

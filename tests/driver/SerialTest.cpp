@@ -80,6 +80,25 @@ TEST_F(Serial, ReadsByItsOwnTimeOutAndPurgesBeforeAWrite) {
   EXPECT_EQ(FailureOf([&] { port.ReadString(-1, 1h); }), "Превышен таймаут чтения порта");
 }
 
+TEST_F(Serial, OnlyTheFirstPieceOfACommandPurges) {
+  TPortManager port = NewPort();
+  port.Comm->Timeout = 20ms;
+  TDevice device(std::move(port));
+  device.Open();
+  Say("<OK/>\x03\x2A");  // stale
+
+  // More than the 4 KiB that a terminal takes in, so that the last pieces are still on their way.
+  std::string command = "x";
+  std::string bytes = "x";
+  for (int piece = 0; piece < 10; ++piece) {
+    command.insert(0, 535, 'x');
+    bytes.insert(0, std::string(535, 'x') + '\x17');
+  }
+  EXPECT_EQ(FailureOf([&] { device.Execute(command); }), "Превышен таймаут чтения порта");
+  device.Close();
+  EXPECT_EQ(Hear(bytes.size()), bytes);
+}
+
 TEST_F(Serial, AnAnswerNeedsBothBytesOfItsTrailer) {
   TDevice device(NewPort());
   device.Open();

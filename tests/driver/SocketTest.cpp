@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 
@@ -7,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "driver/uPortManager.h"
+#include "driver/uDevice.h"
 #include "tests/support/SimulatedRegister.h"
 #include "tests/support/Testing.h"
 
@@ -20,7 +21,8 @@ using TManner = TReply::TManner;
 
 // A loopback socket that is bound, so that its port is taken, and nothing more.
 struct TBoundSocket {
-  explicit TBoundSocket(int type) : Socket(socket(AF_INET, type, 0)) {
+  explicit TBoundSocket(int type, const char* host = "127.0.0.1") : Socket(socket(AF_INET, type, 0)) {
+    inet_pton(AF_INET, host, &Address.sin_addr);
     socklen_t size = sizeof Address;
     EXPECT_EQ(bind(Socket.Get(), Generic(), size), 0);
     getsockname(Socket.Get(), Generic(), &size);
@@ -93,6 +95,14 @@ TEST_F(Socket, AFailedConnectNamesThePeerAndLeavesThePortClosed) {
   EXPECT_EQ(FailureOf([] { TPortManager("", 1, skTcp).Open(); }), "Ошибка связи с :1: адрес не найден");
 }
 
+TEST_F(Socket, AnAddressPaddedWithZerosIsDecimal) {
+  const TBoundSocket till(SOCK_STREAM, "127.0.100.10");
+  ASSERT_EQ(listen(till.Socket.Get(), SOMAXCONN), 0);
+  for (const char* host : {"127.0.100.010", "127.000.00100.10"}) {
+    EXPECT_EQ(FailureOf([&] { TPortManager(host, till.Port(), skTcp).Open(); }), "no failure");
+  }
+}
+
 TEST_F(Socket, AWriteToAResetConnectionReconnectsAndRaisesNoSignal) {
   ASSERT_NE(std::signal(SIGPIPE, SIG_DFL), SIG_ERR);
   Ask("", TManner::Reset);
@@ -102,6 +112,21 @@ TEST_F(Socket, AWriteToAResetConnectionReconnectsAndRaisesNoSignal) {
   Port.WriteString("<PRINT/>");
   EXPECT_TRUE(Port.Connected());
   EXPECT_EQ(Port.ReadString(-1, DefaultTimeout), "<OK/>");
+}
+
+TEST_F(Socket, ALaterPieceOfACommandDoesNotReconnect) {
+  TBoundSocket peer(SOCK_STREAM);
+  ASSERT_EQ(listen(peer.Socket.Get(), 1), 0);
+  const auto reset = std::async(std::launch::async, [listener = std::move(peer.Socket)]() mutable {
+    const TFileDescriptor client(accept(listener.Get(), nullptr, nullptr));
+    listener = {};  // a reconnect would be refused, and say so
+    std::array<char, 536> firstPiece{};
+    recv(client.Get(), firstPiece.data(), firstPiece.size(), MSG_WAITALL);
+  });
+  // More than the system buffers, so that some piece has to meet the reset.
+  const std::string command(8 << 20, 'x');
+  EXPECT_EQ(FailureOf([&] { TDevice("127.0.0.1", peer.Port(), 0).Execute(command); }),
+            fmt::format("Ошибка связи с 127.0.0.1:{}: соединение разорвано", peer.Port()));
 }
 
 TEST_F(Socket, AWriteWaitsForRoomAndSendsEverything) {
