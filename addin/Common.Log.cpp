@@ -22,9 +22,9 @@ std::atomic<TLevel> CurrentLevel = llNone;
 struct TLogState {
   std::string LogName() const;
   std::string FileName(bool folderOnly) const;
-  void WriteLogLine(std::string_view text) const;
+  void WriteLogLine(std::string_view text);
   void WriteHeader();
-  void WriteFooter() const;
+  void WriteFooter();
 
   const std::string LibraryPath = GetModulePath();  // asked once, since the loader has a lock of its own
   std::string LogPath;
@@ -59,10 +59,17 @@ std::string TLogState::FileName(bool folderOnly) const {
   return folderOnly ? folder : fmt::format("{}{}_{}.log", folder, name, FormatLogDate(LocalNow()));
 }
 
-void TLogState::WriteLogLine(std::string_view text) const {
-  const std::string file = FileName(/*folderOnly=*/false);
-  RotateLogFile(file);
-  AppendToFile(file, fmt::format("{}\n", text));
+void TLogState::WriteLogLine(std::string_view text) {
+  try {
+    const std::string file = FileName(/*folderOnly=*/false);
+    RotateLogFile(file);
+    AppendToFile(file, fmt::format("{}\n", text));
+  } catch (...) {
+    // Left on, the log would fail every later call, even the one that comes to switch it off.
+    CurrentLevel = llNone;
+    HeaderWritten = false;
+    throw;
+  }
 }
 
 void TLogState::WriteHeader() {
@@ -79,7 +86,7 @@ void TLogState::WriteHeader() {
 
 constexpr std::string_view StopBanner = "============Stop log===============\n";
 
-void TLogState::WriteFooter() const {
+void TLogState::WriteFooter() {
   if (HeaderWritten) WriteLogLine(StopBanner);
 }
 
@@ -117,7 +124,6 @@ TLevel TLog::Level() noexcept {
 
 void TLog::SetLevel(TLevel level) {
   LogLock().With([level](TLogState& state) {
-    // The level changes first: a log that cannot be written must not be impossible to switch off.
     CurrentLevel = level;
     if (level == llNone && std::exchange(state.HeaderWritten, false)) state.WriteLogLine(StopBanner);
   });
@@ -140,7 +146,7 @@ void TLog::WriteHeader() {
 }
 
 void TLog::WriteFooter() {
-  LogLock().With([](const TLogState& state) { state.WriteFooter(); });
+  LogLock().With([](TLogState& state) { state.WriteFooter(); });
 }
 
 std::string TLog::GetLogFileName(bool folderOnly) {

@@ -33,7 +33,7 @@ constexpr std::string_view LibraryVersion = "1.1.1.68";
 
 // The process-wide log: one file a day, off until a level is set. Any thread may call any operation.
 // A period of logging opens with a start banner, written before its first line, and closes with a stop
-// banner.
+// banner. A write that fails ends the period without one: the log is off until a level is set again.
 class TLog {
  public:
   static constexpr std::string_view DefaultLogFolder = ".kestu.id.data";

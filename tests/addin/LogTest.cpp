@@ -115,14 +115,20 @@ TEST_F(LogFile, RotationKeepsNineteenAndNeverDeletesTheFileInUse) {
 }
 
 TEST_F(LogFile, AFailureReachesOnlyWritesCallerAndDoesNotKeepTheLogOn) {
-  Log::SetLevel(llDebug);
-  Log::WriteHeader();
-  fs::remove(File);
-  fs::create_directory(File);
-  EXPECT_THAT(FailureOf([] { Log::Write("x", "", mtInfo); }), testing::EndsWith("Is a directory"));
-  Log::WriteError("x", "");
-  EXPECT_ANY_THROW(Log::SetLevel(llNone));
-  EXPECT_EQ(Log::Level(), llNone);
+  const auto failureOf = [this](const std::function<void()>& write) {
+    Log::SetLevel(llDebug);
+    Log::WriteHeader();
+    EXPECT_EQ(ReadLog(File), Banner) << "a failure ends the period";
+    fs::remove(File);
+    fs::create_directory(File);
+    std::string failure = FailureOf(write);
+    EXPECT_EQ(Log::Level(), llNone);
+    fs::remove(File);
+    return failure;
+  };
+  EXPECT_THAT(failureOf([] { Log::Write("x", "", mtInfo); }), testing::EndsWith("Is a directory"));
+  EXPECT_EQ(failureOf([] { Log::WriteError("x", ""); }), "no failure");
+  EXPECT_THAT(failureOf([] { Log::SetLevel(llNone); }), testing::EndsWith("Is a directory"));
 }
 
 }  // namespace

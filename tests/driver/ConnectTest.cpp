@@ -180,6 +180,16 @@ TEST_F(Connecting, TheExchangeIsLoggedOnlyWithExtLogEnabled) {
                                               "TIME\tDEBUG\tTDevice: \t<< <OK Я='1'/>\n"));
 }
 
+TEST_F(Connecting, ALogOnAFullDiskFailsOnlyTheCallsThatSwitchItOn) {
+  fs::create_directories(LogFolder());
+  fs::create_symlink("/dev/full", LogFolder() / Today("fr_kestu1c8x4n_%Y.%m.%d.log"));
+  EXPECT_FALSE(
+      Driver.Call("ConnectEquipment", {"", Ecr.Settings(Setting("LogEnabled", "true")), ""}).Completed);
+  EXPECT_TRUE(Driver.Call("GetLastError", {""}).Completed);
+  Reconnect(Setting("LogEnabled", "false"));
+  Succeed("PrintXReport", {Input()});
+}
+
 TEST_F(Connecting, TheRegistrationIsReportedWithoutAskingAgain) {
   const std::string data =
       "MODE='165' ExtMODE='83' T1013='S1' T1041='S2' T1189='2' DATE='2024-01-31' TIME='10:05' T1037='RN' "
