@@ -51,12 +51,13 @@ constexpr TCounterPlace CounterPlaces[] = {
 };
 
 std::int64_t Counter(const TElementReader& counters, const TCounterPlace& place, std::string_view name) {
-  return CounterPart(counters.Child(place.Group).Required(BadCountersMessage).Text(name), place.Second);
+  return CounterPart(counters.Child(place.Group).Text(name), place.Second);
 }
 
 void ReportCounters(TXmlNode& parameters, const TElementReader& checks, const TElementReader& corrections) {
   std::int64_t documents = 0;
   for (const TCounterPlace& place : CounterPlaces) {
+    if (!checks.Child(place.Group) || !corrections.Child(place.Group)) throw Exception(BadCountersMessage);
     for (const TElementReader& counters : {checks, corrections}) {
       if (__builtin_add_overflow(documents, Counter(counters, place, "COUNT"), &documents)) {
         throw Exception(BadCountersMessage);

@@ -114,6 +114,16 @@ TEST_F(Shifts, EachBadAnswerHasItsMessage) {
   EXPECT_THAT(Sent, ElementsAre("<GET DOC='0'/>"));
 }
 
+TEST_F(Shifts, ACounterGroupIsLookedForInBothAnswersBeforeItIsRead) {
+  Ecr.AnswerWith("<GET INFO='1'", "<OK><CASH/><INCOME COUNT='x|1'/><PAYOUT/></OK>");
+  Ecr.AnswerWith("<GET INFO='2'", "<OK><PAYOUT/></OK>");
+  EXPECT_EQ(Fail("CloseShift", {Input(), ""}), "Некорректная XML структура в ответе ККТ");
+
+  SetShift(true);
+  Ecr.AnswerWith("<GET INFO='2'", "<OK><INCOME/></OK>");
+  EXPECT_EQ(Fail("CloseShift", {Input(), ""}), "\"x\" is an invalid integer") << "PAYOUT comes after INCOME";
+}
+
 TEST_F(Shifts, TheDocumentIsReadFromTheArchiveInPieces) {
   const std::string head = "<?xml version='1.0' encoding='windows-1251'?><DocXML><T1048>";
   const std::string tail = "</T1048><T1012>15.01.24 09:05</T1012></DocXML>";
