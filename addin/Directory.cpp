@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "addin/Path.h"
 #include "platform/Exception.h"
 
@@ -86,7 +88,11 @@ bool TDirectory::Exists(const std::string& path) {
 }
 
 void TDirectory::EnsureDirectory(const std::string& path) {
-  fs::create_directories(path);
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) {
+    throw Exception(fmt::format("Не удалось создать папку \"{}\": {}", path, SystemErrorText(error.value())));
+  }
 }
 
 bool TDirectory::TryEnsureDirectory(const std::string& path) {

@@ -62,7 +62,8 @@ TEST_F(Directory, FoldersAreMadeOnDemand) {
 
   TDirectory::EnsureDirectory(Root + "/1/2/3");
   EXPECT_TRUE(TDirectory::Exists(Root + "/1/2/3"));
-  EXPECT_ANY_THROW(TDirectory::EnsureDirectory(Root + "/a.log/1"));
+  EXPECT_EQ(FailureOf([this] { TDirectory::EnsureDirectory(Root + "/a.log/1"); }),
+            "Не удалось создать папку \"" + Root + "/a.log/1\": Not a directory");
 }
 
 TEST_F(Directory, IsListedAndWalked) {
