@@ -33,6 +33,8 @@ TEST(CommandText, IsOneLineInApostrophes) {
   EXPECT_EQ(CommandText(command),
             "<SET CASHIER='O&apos;Neil &quot;Jr&quot; &lt;&amp;&gt;&#xA;' INN=''>"
             "<A>д'Арк 'Ж'&#xD;&lt;&amp;&gt;</A><B></B></SET>");
+  EXPECT_EQ(CommandText(NewXmlElement("SET", {{"CASHIER", "D'Arcy O'Neil"}})),
+            "<SET CASHIER='D&apos;Arcy O&apos;Neil'/>");
 }
 
 TEST(CommandText, NormalisesAsTheFourPatternsDo) {
